@@ -64,7 +64,7 @@ ManningDesignTableLogic::ManningDesignTableLogic(QObject* parent)
                                      this))
 {
     m_units->setRecords(unitSystemEntries("label"), drainage::kOpeningUnitIndex);
-    addChoice({"ddlUnits", "units", "unit system: si or us", ""}, *m_units,
+    addChoice({"ddlUnits", "units", "unit system: si or us", "Unit System:"}, *m_units,
               [this] {
                   mopenDB();
                   mgettype();

@@ -180,8 +180,22 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return headerText(section);
+        return shownHeader(headerText(section));
     return section + 1;
+}
+
+QString ResultTableModel::shownHeader(const QString& header)
+{
+    // A unit written onto its word ("Diameter(mm)") may start the header's next line: a
+    // zero-width space before the parenthesis lets the grid wrap there and shows nothing.
+    QString out;
+    out.reserve(header.size() + 2);
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (header[i] == u'(' && i > 0 && !header[i - 1].isSpace())
+            out += QChar(0x200B);
+        out += header[i];
+    }
+    return out;
 }
 
 QHash<int, QByteArray> ResultTableModel::roleNames() const

@@ -330,7 +330,9 @@ private slots:
             for (QQuickItem* text : cellItem->childItems()) {
                 if (!text->inherits("QQuickText"))
                     continue;
-                QTRY_COMPARE(text->property("text").toString(), logic->dgResults()->headerText(column));
+                // The shown header may break before its unit, and reads as the header text.
+                QTRY_COMPARE(text->property("text").toString().remove(QChar(0x200B)),
+                             logic->dgResults()->headerText(column));
                 QVERIFY2(text->property("contentWidth").toReal() <= text->width(),
                          qPrintable(text->property("text").toString()));
                 ++checked;

@@ -16,9 +16,16 @@ DesignScreen {
     id: screen
     // Whether the grid stands to the right of the inputs on a landscape tablet too.
     property bool besideOnLandscapeTablet: true
-    readonly property bool landscape: layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet)
+    // A table computed from constants alone has no inputs: the grid has the screen to itself.
+    readonly property bool hasInputs: logic !== null && logic.screenInputs.length > 0
+    readonly property bool landscape: hasInputs && (layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet))
     // The grid's name in the view.
     property string gridName: "dgResults"
+    // The user tapped a row of the grid (the row is selected).
+    signal rowTapped(int row)
+    // A grid a little too wide for its room is set tighter (padding, header lines, cell font)
+    // where that shows all its columns; see ColumnSizer.compactToFit.
+    property bool compactGrid: false
     // The overflow menu's entry that finds a typed value in the grid's first column (e.g. "Go to
     // a flow…"); empty: none.
     property string jumpLabel
@@ -140,8 +147,10 @@ DesignScreen {
     basisSlotWidth: sideWidth
     // The columns' widths, known before the layouts run (see basisSlotWidth): the inputs' in
     // landscape, and the grid's.
-    readonly property int edge: tablet ? Theme.margin : landscape ? 6 : 8
-    readonly property real sideWidth: landscape ? Math.round(width * 0.42) : 0
+    readonly property int edge: tablet ? Theme.margin : layoutState === "landscapePhone" ? 6 : 8
+    // The inputs' share of the width in landscape; a wide grid takes more of it with less.
+    property real sideShare: 0.42
+    readonly property real sideWidth: landscape ? Math.round(width * sideShare) : 0
     readonly property real gridWidth: landscape ? width - 2 * edge - sideWidth - 2 * Theme.margin : width - 2 * edge
     // The inputs' values on one line in place of the inputs, where the portrait screen cannot
     // hold both them and its answer.
@@ -164,6 +173,7 @@ DesignScreen {
         rowSpacing: 4
 
         ColumnLayout {
+            visible: screen.hasInputs
             Layout.fillWidth: !screen.landscape
             Layout.fillHeight: screen.landscape
             Layout.preferredWidth: screen.landscape ? screen.sideWidth : -1
@@ -175,7 +185,7 @@ DesignScreen {
                 id: inputs
                 Layout.fillWidth: true
                 Layout.fillHeight: screen.landscape
-                folds: !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
+                folds: screen.hasInputs && !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
                 openHeight: screen.room - Theme.touchTarget - 200
                 summary: screen.logic ? screen.logic.inputSummary : ""
                 fontSize: screen.fontSize
@@ -234,6 +244,8 @@ DesignScreen {
                 Layout.minimumHeight: 200 - (topHeader.visible ? header.implicitHeight + 2 : 0)
                 fontSize: screen.fontSize
                 model: screen.logic ? screen.logic.firstGrid : null
+                compactToFit: screen.compactGrid
+                onRowTapped: row => screen.rowTapped(row)
             }
         }
     }

@@ -20,7 +20,10 @@ ColumnLayout {
     readonly property bool shown: !folds || open
     // Height of the inputs laid out whole.
     readonly property real inputsHeight: scroll.contentHeight
-    readonly property real availableWidth: scroll.availableWidth - (scroll.ScrollBar.vertical.visible ? scroll.ScrollBar.vertical.width : 0)
+    // From this item's own width, which the layout sets also while the folded inputs are hidden
+    // (the hidden scroll view keeps whatever width it last had, at first none): the height the
+    // fold is decided on is then that of the inputs as they would open.
+    readonly property real availableWidth: width - scroll.leftPadding - scroll.rightPadding - (scroll.ScrollBar.vertical.visible ? scroll.ScrollBar.vertical.width : 0)
     default property alias content: scroll.contentData
     spacing: 2
     onFoldsChanged: open = false
