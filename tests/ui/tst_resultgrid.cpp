@@ -62,13 +62,14 @@ class TestResultGrid : public QObject {
     std::unique_ptr<ResultTableModel> m_model;
     std::unique_ptr<QQuickView> m_view;
 
-    QQuickItem* load(int width)
+    QQuickItem* load(int width, bool compactToFit = false)
     {
         m_model = sixColumns();
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({{"model", QVariant::fromValue(m_model.get())}, {"fontSize", 22}});
+        m_view->setInitialProperties(
+            {{"model", QVariant::fromValue(m_model.get())}, {"fontSize", 22}, {"compactToFit", compactToFit}});
         m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velquin/controls/ResultGrid.qml")));
         m_view->resize(width, 500);
         m_view->show();
@@ -170,6 +171,41 @@ private slots:
             sawPartial = sawPartial || !whole;
         }
         QVERIFY(sawPartial);
+    }
+
+    // A grid a little too wide is set tighter where that makes every column fit, its texts
+    // whole and no smaller than the least text size; one far too wide stays as it was.
+    void compactToFit_data()
+    {
+        QTest::addColumn<int>("narrower"); // how much narrower than the columns at their ease
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("a little narrow, as it was") << 20 << false << false;
+        QTest::newRow("a little narrow, set tighter") << 20 << true << true;
+        QTest::newRow("far too narrow") << 300 << true << false;
+    }
+    void compactToFit()
+    {
+        QFETCH(int, narrower);
+        QFETCH(bool, compact);
+        QQuickItem* grid = load(2000);
+        QVERIFY(grid);
+        const int natural = int(grid->property("naturalWidth").toDouble());
+        grid = load(natural - narrower, compact);
+        QVERIFY(grid);
+        QTEST(grid->property("fitsWhole").toBool(), "fits");
+        const int cellPixels = grid->property("shownCellPixelSize").toInt();
+        if (grid->property("fitsWhole").toBool())
+            QVERIFY(cellPixels >= 18 && cellPixels <= 22); // 12 sp at the least
+        else
+            QCOMPARE(cellPixels, 22);
+        for (const char* part : {"frozenColumn", "scrollingColumns"}) {
+            for (QQuickItem* label : cellLabels(grid->findChild<QQuickItem*>(QLatin1String(part)))) {
+                if (label->opacity() > 0)
+                    QVERIFY2(label->property("contentWidth").toDouble() <= label->width() + 0.5,
+                             qPrintable(label->property("text").toString()));
+            }
+        }
     }
 };
 
