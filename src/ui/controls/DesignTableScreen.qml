@@ -246,6 +246,17 @@ DesignScreen {
                 model: screen.logic ? screen.logic.firstGrid : null
                 compactToFit: screen.compactGrid
                 onRowTapped: row => screen.rowTapped(row)
+                // The selected row stays in view when the grid gets shorter (lines above it shown
+                // for a tapped row, the inputs opened).
+                onHeightChanged: keepSelected.restart()
+                Timer {
+                    id: keepSelected
+                    interval: 0
+                    onTriggered: {
+                        if (resultGrid.model && resultGrid.model.selectedRow >= 0)
+                            resultGrid.showRow(resultGrid.model.selectedRow);
+                    }
+                }
             }
         }
     }
