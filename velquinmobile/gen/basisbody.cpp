@@ -15,7 +15,6 @@ namespace velquin::checks {
 
 namespace {
 
-
 std::string escaped(const std::string& text)
 {
     std::string out;
@@ -63,15 +62,14 @@ std::string checkTable(const std::vector<CrossCheck>& checks)
            "<th class=\"n\">App</th><th class=\"n\">Difference</th></tr></thead>\n<tbody>\n";
     for (const CrossCheck& check : checks) {
         const std::string notConfirmed = kNotConfirmed;
-        const std::string source = confirmed(check)
-                                       ? escaped(check.source)
-                                       : "<i>" + escaped(notConfirmed) + "</i>"
-                                             + escaped(check.source.substr(notConfirmed.size()))
-                                             + "; no public copy of it could be read";
+        const std::string source = confirmed(check) ? escaped(check.source)
+                                                    : "<i>" + escaped(notConfirmed) + "</i>"
+                                                          + escaped(check.source.substr(notConfirmed.size()))
+                                                          + "; no public copy of it could be read";
         out << "<tr data-check=\"" << escaped(check.key) << "\"><td>" << escaped(check.caseText)
             << "</td><td class=\"n\">"
-            << withUnit(formatFigure(
-                            check.published, check.publishedDecimals < 0 ? check.decimals : check.publishedDecimals),
+            << withUnit(formatFigure(check.published,
+                                     check.publishedDecimals < 0 ? check.decimals : check.publishedDecimals),
                         check.unit)
             << "</td><td>" << source << "</td><td class=\"n\" data-app=\"" << escaped(check.key) << "\">"
             << withUnit(formatFigure(check.app, check.decimals), check.unit) << "</td><td class=\"n\">"
@@ -140,10 +138,9 @@ std::string departureTable(const std::vector<CodeTableDeparture>& departures)
     for (const CodeTableDeparture& d : departures) {
         out << "<tr data-code-table=\"" << escaped(d.table) << "\"><td>" << escaped(d.table) << "</td><td>"
             << escaped(d.pipe) << "</td><td>" << escaped(d.pressure) << "</td><td class=\"n\">"
-            << formatFigure(d.firstFt, 0) << "\u2013" << formatFigure(d.lastFt, 0)
-            << " ft</td><td class=\"n\">" << d.cells << "</td><td class=\"n\">" << d.above << " of " << d.cells
-            << "</td><td class=\"n\">" << signedPercent(d.lowestPercent) << " to " << signedPercent(d.highestPercent)
-            << "</td></tr>\n";
+            << formatFigure(d.firstFt, 0) << "\u2013" << formatFigure(d.lastFt, 0) << " ft</td><td class=\"n\">"
+            << d.cells << "</td><td class=\"n\">" << d.above << " of " << d.cells << "</td><td class=\"n\">"
+            << signedPercent(d.lowestPercent) << " to " << signedPercent(d.highestPercent) << "</td></tr>\n";
     }
     out << "</tbody></table></div>";
     return out.str();
