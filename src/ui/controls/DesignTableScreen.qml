@@ -16,9 +16,10 @@ DesignScreen {
     id: screen
     // Whether the grid stands to the right of the inputs on a landscape tablet too.
     property bool besideOnLandscapeTablet: true
-    // A table computed from constants alone has no inputs: the grid has the screen to itself.
+    // A table computed from constants alone has no inputs; with no lines above the grid either,
+    // the grid has the screen to itself.
     readonly property bool hasInputs: logic !== null && logic.screenInputs.length > 0
-    readonly property bool landscape: hasInputs && (layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet))
+    readonly property bool landscape: (hasInputs || header.children.length > 0) && (layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet))
     // The grid's name in the view.
     property string gridName: "dgResults"
     // The user tapped a row of the grid (the row is selected).
@@ -73,6 +74,11 @@ DesignScreen {
 
     // Lines shown between the stale note and the grid (e.g. a legend of tinted rows).
     property alias gridHeader: header.data
+    // Brings a row of the grid into view, marked (-1: none), for a value found by the view's own
+    // controls.
+    function showRow(row) {
+        resultGrid.showRow(row);
+    }
 
     component Caption: Label {
         color: Theme.textMuted
@@ -157,14 +163,6 @@ DesignScreen {
     readonly property real room: contentItem.height - 2 * edge
     readonly property real answerHeight: (stale.visible ? stale.implicitHeight + 2 : 0) + (header.visible ? header.implicitHeight + 2 : 0) + resultGrid.heightFor(Theme.answerRows(layoutState))
 
-    ColumnLayout {
-        id: header
-        parent: screen.landscape ? sideHeader : topHeader
-        width: screen.landscape ? screen.sideWidth : screen.gridWidth
-        visible: children.length > 0
-        spacing: 2
-    }
-
     GridLayout {
         anchors.fill: parent
         anchors.margins: screen.edge
@@ -173,7 +171,7 @@ DesignScreen {
         rowSpacing: 4
 
         ColumnLayout {
-            visible: screen.hasInputs
+            visible: screen.hasInputs || screen.landscape
             Layout.fillWidth: !screen.landscape
             Layout.fillHeight: screen.landscape
             Layout.preferredWidth: screen.landscape ? screen.sideWidth : -1
@@ -184,7 +182,9 @@ DesignScreen {
             FoldingInputs {
                 id: inputs
                 Layout.fillWidth: true
-                Layout.fillHeight: screen.landscape
+                visible: screen.hasInputs
+                // A table without inputs leaves the side column to the lines under them.
+                Layout.fillHeight: screen.landscape && screen.hasInputs
                 folds: screen.hasInputs && !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
                 openHeight: screen.room - Theme.touchTarget - 200
                 summary: screen.logic ? screen.logic.inputSummary : ""
@@ -259,5 +259,15 @@ DesignScreen {
                 }
             }
         }
+    }
+
+    // Declared after the layout, so that it completes first, with the view's lines in it: Qt 6.4's
+    // layouts keep the first height of a slot whose item completes after them.
+    ColumnLayout {
+        id: header
+        parent: screen.landscape ? sideHeader : topHeader
+        width: screen.landscape ? screen.sideWidth : screen.gridWidth
+        visible: children.length > 0
+        spacing: 2
     }
 }
