@@ -18,6 +18,14 @@ void ScreenInput::setCaption(const QString& caption)
     emit captionChanged();
 }
 
+void ScreenInput::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+}
+
 void ScreenInput::runStep() const
 {
     if (m_step)

@@ -3,9 +3,11 @@
 // cannot use gives a hint with its unit and marks the grid stale, while the screen still reads
 // the text as before.
 #include "drainagefixture.h"
+#include "logic/designtables.h"
 #include "logic/fulegasdesigntablelogic.h"
 #include "logic/hazenwilliamsdesigntablelogic.h"
 #include "logic/manningdesigntablelogic.h"
+#include "logic/waterpipesizinglogic.h"
 #include "openscreen.h"
 #include "pipefixture.h"
 
@@ -85,6 +87,46 @@ private slots:
         QVERIFY2(s->inputSummary().contains(QStringLiteral(" lpm")), qPrintable(s->inputSummary()));
         // Every input but the unit system, which its units show.
         QCOMPARE(s->inputSummary().split(QStringLiteral(" \u00b7 ")).size(), int(s->inputs().size()) - 1);
+    }
+
+    // The generic screens lay out screenInputs: every input of every table, each once, whatever
+    // order the screen shows them in.
+    void screenOrderHoldsEveryInputOnce()
+    {
+        for (const DesignTableInfo& table : designTables()) {
+            const std::unique_ptr<ScreenLogic> s = table.make();
+            const QVariantList shown = s->screenInputObjects();
+            QCOMPARE(shown.size(), qsizetype(s->inputs().size()));
+            for (const ScreenInput* input : s->inputs()) {
+                const auto times = std::count_if(shown.begin(), shown.end(),
+                                                 [input](const QVariant& v) { return v.value<QObject*>() == input; });
+                QVERIFY2(times == 1, qPrintable(table.name + u' ' + input->control()));
+            }
+        }
+    }
+
+    // The two pipe picks over hw: the design table's schedules are those of the size chosen,
+    // the water sizing's those of the type at any size; typechar order in both.
+    void pipeCascades()
+    {
+        auto table = openScreen<HazenWilliamsDesignTableLogic>(m_db);
+        const RecordListModel& tableSchedules = *table->choice(u"dgPipeCategory").list();
+        table->applyInputValues({{"pipe-type", "Steel"}, {"size", "1/2"}});
+        QCOMPARE(tableSchedules.texts(), QStringList{"STD"});
+        table->applyInputValues({{"size", "1"}});
+        QCOMPARE(tableSchedules.texts(), (QStringList{"XS", "STD"}));
+
+        auto water = openScreen<WaterPipeSizingLogic>(m_db);
+        water->applyInputValues({{"pipe-type", "Steel"}});
+        QCOMPARE(water->scheduleChoice()->list()->texts(), (QStringList{"XS", "STD"}));
+        QCOMPARE(water->sizes()->rows(), 1);
+        QCOMPARE(water->sizes()->cellText(0, 0), QStringLiteral("1"));
+        water->applyInputValues({{"schedule", "STD"}});
+        QCOMPARE(water->sizes()->rows(), 2);
+        QCOMPARE(water->sizes()->cellText(0, 0), QStringLiteral("1/2"));
+        water->applyInputValues({{"pipe-type", fixture::kQuotedPipe}});
+        QCOMPARE(water->scheduleChoice()->list()->texts(), QStringList{"K"});
+        QCOMPARE(water->sizes()->rows(), 1);
     }
 
     void flowHints_data()

@@ -72,6 +72,10 @@ DesignScreen {
         }
     }
 
+    // Inputs a view lays out itself, by control name (e.g. a choice as a group of buttons): each
+    // Component is made in the input's place with its choice or field set. Empty: none.
+    property var inputDelegates: ({})
+
     // Lines shown between the stale note and the grid (e.g. a legend of tinted rows).
     property alias gridHeader: header.data
     // Brings a row of the grid into view, marked (-1: none), for a value found by the view's own
@@ -95,10 +99,20 @@ DesignScreen {
             objectName: choiceInput.choice.captionControl
             text: choiceInput.choice.caption
         }
-        VComboBox {
-            objectName: choiceInput.choice.control
+        RowLayout {
             Layout.fillWidth: true
-            choice: choiceInput.choice
+            VComboBox {
+                objectName: choiceInput.choice.control
+                Layout.fillWidth: true
+                choice: choiceInput.choice
+            }
+            // The list's unit, where its caption does not carry one.
+            Label {
+                objectName: choiceInput.choice.unitControl
+                visible: text.length > 0
+                text: choiceInput.choice.unit
+                Layout.minimumWidth: implicitWidth
+            }
         }
     }
     // A field with its caption and unit; the text box carries the field's control name.
@@ -200,12 +214,13 @@ DesignScreen {
                     Component.onCompleted: {
                         const inputs = screen.logic ? screen.logic.screenInputs : [];
                         for (let i = 0; i < inputs.length; ++i) {
+                            const own = screen.inputDelegates[inputs[i].control];
                             if (inputs[i].kind === "choice")
-                                choiceComponent.createObject(inputColumn, {
+                                (own ? own : choiceComponent).createObject(inputColumn, {
                                         "choice": inputs[i]
                                     });
                             else
-                                fieldComponent.createObject(inputColumn, {
+                                (own ? own : fieldComponent).createObject(inputColumn, {
                                         "field": inputs[i]
                                     });
                         }
