@@ -317,15 +317,20 @@ private slots:
         auto* logic = s->logic<ManningDesignTableLogic>();
         QQuickItem* grid = s->item("dgResults");
         QVERIFY(logic && grid);
-        // The lowest row shown whole before the pick.
-        int lowest = -1;
+        // The lowest row shown whole before the pick, once the inputs have folded.
+        const auto lowestWhole = [&] {
+            int lowest = -1;
+            const QRectF shown = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            for (int row = 0; row < logic->dgResults()->rows(); ++row) {
+                QQuickItem* c = cell(grid, 1, row);
+                if (c && shown.contains(c->mapRectToScene(QRectF(0, 0, c->width(), c->height()))))
+                    lowest = row;
+            }
+            return lowest;
+        };
+        QTRY_VERIFY(lowestWhole() >= 7);
+        const int lowest = lowestWhole();
         const QRectF gridRect = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
-        for (int row = 0; row < logic->dgResults()->rows(); ++row) {
-            QQuickItem* c = cell(grid, 1, row);
-            if (c && gridRect.contains(c->mapRectToScene(QRectF(0, 0, c->width(), c->height()))))
-                lowest = row;
-        }
-        QVERIFY(lowest >= 5);
         logic->dgResults()->setSelectedRow(lowest);
         logic->dgResultsPicked(lowest);
         QQuickItem* panel = s->item("lblResult");
