@@ -160,11 +160,12 @@ DesignScreen {
     readonly property real room: contentItem.height - 2 * edge
     readonly property real answerHeight: (stale.visible ? stale.implicitHeight + 2 : 0) + (header.visible ? header.implicitHeight + 2 : 0) + (twoGrids ? pairHeightFor(Theme.answerRows(layoutState)) : resultGrid.heightFor(Theme.answerRows(layoutState)))
     // The least height that shows this many rows of the two grids together: half of them each
-    // side by side; stacked, the first grid's share and the rest under the caption.
+    // side by side (their rows level); stacked, the first grid's share and the rest under the
+    // caption.
     function pairHeightFor(rows) {
         const half = Math.ceil(rows / 2);
         if (gridsBeside)
-            return Math.max(resultGrid.heightFor(half), screen.secondCaptionHeight + secondGrid.heightFor(half));
+            return Math.max(resultGrid.heightFor(half) - resultGrid.headerHeight, secondGrid.heightFor(half) - secondGrid.headerHeight) + Math.max(resultGrid.headerHeight, screen.secondCaptionHeight + secondGrid.headerHeight);
         const first = firstGridModel ? Math.min(half, firstGridModel.rows) : half;
         return resultGrid.heightFor(first) + screen.secondCaptionHeight + secondGrid.heightFor(rows - first);
     }
@@ -274,6 +275,8 @@ DesignScreen {
                     // fit, the first takes what it needs (its headers in three lines at most).
                     Layout.preferredWidth: !screen.gridsBeside ? -1 : screen.pairWidth <= grids.width ? Math.floor(Math.max(naturalWidth, (grids.width - Theme.margin) * naturalWidth / screen.pairWidth)) : Math.min(naturalWidth, Math.max(leastWidth, grids.width - Theme.margin - secondGrid.naturalWidth))
                     Layout.preferredHeight: screen.firstGridHeight
+                    // Side by side, its rows level with the second grid's under its caption.
+                    Layout.topMargin: screen.gridsBeside ? Math.max(0, screen.secondCaptionHeight + secondGrid.headerHeight - headerHeight) : 0
                     // The grid and the lines above it share the least height the grid has alone.
                     Layout.minimumHeight: 200 - (topHeader.visible ? header.implicitHeight + 2 : 0)
                     fontSize: screen.fontSize
