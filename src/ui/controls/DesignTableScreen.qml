@@ -151,8 +151,9 @@ DesignScreen {
     basisSlot: landscape ? sideBasis : null
     basisSlotWidth: sideWidth
     // The columns' widths, known before the layouts run (see basisSlotWidth): the inputs' in
-    // landscape, and the grid's.
-    readonly property int edge: tablet ? Theme.margin : landscapeState ? 6 : 8
+    // landscape, and the grid's. On a phone the edge is narrower where the height is scarce (in
+    // landscape, and for two grids).
+    readonly property int edge: tablet ? Theme.margin : landscapeState || twoGrids ? 6 : 8
     readonly property real sideWidth: landscape ? Math.round(width * 0.42) : 0
     readonly property real gridWidth: landscape ? width - 2 * edge - sideWidth - 2 * Theme.margin : width - 2 * edge
     // The inputs' values on one line in place of the inputs, where the portrait screen cannot
