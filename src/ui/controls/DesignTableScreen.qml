@@ -77,6 +77,11 @@ DesignScreen {
 
     // Lines shown between the stale note and the grid (e.g. a legend of tinted rows).
     property alias gridHeader: header.data
+    // Brings a row of the grid into view, marked (-1: none), for a value found by the view's own
+    // controls.
+    function showRow(row) {
+        resultGrid.showRow(row);
+    }
 
     component Caption: Label {
         color: Theme.textMuted
@@ -183,14 +188,6 @@ DesignScreen {
         return resultGrid.heightFor(Math.max(Math.ceil(fit / 2), fit - secondRows));
     }
 
-    ColumnLayout {
-        id: header
-        parent: screen.landscape ? sideHeader : topHeader
-        width: screen.landscape ? screen.sideWidth : screen.gridWidth
-        visible: children.length > 0
-        spacing: 2
-    }
-
     GridLayout {
         anchors.fill: parent
         anchors.margins: screen.edge
@@ -209,7 +206,8 @@ DesignScreen {
             FoldingInputs {
                 id: inputs
                 Layout.fillWidth: true
-                Layout.fillHeight: screen.landscape
+                // A table without inputs leaves the side column to the lines under them.
+                Layout.fillHeight: screen.landscape && screen.logic !== null && screen.logic.screenInputs.length > 0
                 folds: !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
                 openHeight: screen.room - Theme.touchTarget - 200
                 summary: screen.logic ? screen.logic.inputSummary : ""
@@ -319,5 +317,15 @@ DesignScreen {
                 }
             }
         }
+    }
+
+    // Declared after the layout, so that it completes first, with the view's lines in it: Qt 6.4's
+    // layouts keep the first height of a slot whose item completes after them.
+    ColumnLayout {
+        id: header
+        parent: screen.landscape ? sideHeader : topHeader
+        width: screen.landscape ? screen.sideWidth : screen.gridWidth
+        visible: children.length > 0
+        spacing: 2
     }
 }
