@@ -121,4 +121,26 @@ void Field::updateHint()
     emit validityChanged();
 }
 
+GridCaption::GridCaption(QString control, QString unitControl, QObject* parent)
+    : QObject(parent)
+    , m_control(std::move(control))
+    , m_unitControl(std::move(unitControl))
+{}
+
+void GridCaption::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit changed();
+}
+
+void GridCaption::setUnit(const QString& unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    emit changed();
+}
+
 } // namespace velquin::logic

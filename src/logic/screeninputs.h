@@ -177,11 +177,41 @@ private:
     bool m_repeatable = false;
 };
 
+// The line above a result grid: a caption and the unit that follows it ("Roof Area Coverage for
+// the Stack in " and "sq. ft"), each shown by a label of that control name.
+class GridCaption : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString control READ control CONSTANT)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString unitControl READ unitControl CONSTANT)
+    Q_PROPERTY(QString unit READ unit NOTIFY changed)
+
+public:
+    GridCaption(QString control, QString unitControl, QObject* parent = nullptr);
+
+    QString control() const { return m_control; }
+    QString text() const { return m_text; }
+    QString unitControl() const { return m_unitControl; }
+    QString unit() const { return m_unit; }
+    void setText(const QString& text);
+    void setUnit(const QString& unit);
+
+signals:
+    void changed();
+
+private:
+    QString m_control;
+    QString m_unitControl;
+    QString m_text;
+    QString m_unit;
+};
+
 // A result grid under its json name ("flow", "capacity", ...), with its columns' fields and
-// headers as the model holds them.
+// headers as the model holds them, and the caption line the screen shows above it (null: none).
 struct Grid {
     QString name;
     ResultTableModel* model;
+    GridCaption* caption = nullptr;
 };
 
 } // namespace velquin::logic

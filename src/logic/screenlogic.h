@@ -44,6 +44,9 @@ class ScreenLogic : public QObject {
     // screens lay them out.
     Q_PROPERTY(QVariantList screenInputs READ screenInputObjects CONSTANT)
     Q_PROPERTY(velquin::logic::ResultTableModel* firstGrid READ firstGrid CONSTANT)
+    // A second result grid and the caption line above it, where the table has one (else null).
+    Q_PROPERTY(velquin::logic::ResultTableModel* secondGrid READ secondGrid CONSTANT)
+    Q_PROPERTY(velquin::logic::GridCaption* secondGridCaption READ secondGridCaption CONSTANT)
     // The current values of the inputs shown, on one line in the screen's order ("Steel · 1/2 in ·
     // 5 gpm"), for the folded inputs a tap opens.
     Q_PROPERTY(QString inputSummary READ inputSummary NOTIFY inputSummaryChanged)
@@ -91,6 +94,8 @@ public:
     QVariantList screenInputObjects() const;
     QString inputSummary() const;
     ResultTableModel* firstGrid() const { return m_grids.empty() ? nullptr : m_grids.front().model; }
+    ResultTableModel* secondGrid() const { return m_grids.size() > 1 ? m_grids[1].model : nullptr; }
+    GridCaption* secondGridCaption() const { return m_grids.size() > 1 ? m_grids[1].caption : nullptr; }
     // Every input's value by its command-line option: a choice's entry as the command line
     // names it, a field's text.
     Q_INVOKABLE QVariantMap inputValues() const;
@@ -154,7 +159,10 @@ protected:
     Choice& addChoice(ScreenInput::Names names, RecordListModel& list, std::function<void()> step,
                       Choice::Repick repick = Choice::Repick::Runs, QStringList values = {});
     Field& addField(ScreenInput::Names names, QString text, std::function<void()> step, Field::Rules rules = {});
-    void addGrid(QString name, ResultTableModel& model) { m_grids.push_back({std::move(name), &model}); }
+    void addGrid(QString name, ResultTableModel& model, GridCaption* caption = nullptr)
+    {
+        m_grids.push_back({std::move(name), &model, caption});
+    }
     void addExclusiveOptions(QStringList options) { m_exclusive.push_back(std::move(options)); }
     // The screen shows its inputs in this order rather than the command line's: the controls
     // named first, the others after them in their own order. Names the screen lacks, or names

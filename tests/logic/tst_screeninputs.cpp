@@ -7,6 +7,8 @@
 #include "logic/fulegasdesigntablelogic.h"
 #include "logic/hazenwilliamsdesigntablelogic.h"
 #include "logic/manningdesigntablelogic.h"
+#include "logic/stormdrainagehorizontalflowlogic.h"
+#include "logic/stormdrainagestackflowlogic.h"
 #include "logic/waterpipesizinglogic.h"
 #include "openscreen.h"
 #include "pipefixture.h"
@@ -191,6 +193,54 @@ private slots:
         QCOMPARE(s->iprField()->hint(),
                  invalid ? QStringLiteral("Needs a number from 0.05 to 125, in psi") : QString());
         QCOMPARE(rows.count() > 0, recomputed);
+    }
+
+    // A table with two grids describes the second and its caption line for the generic screen:
+    // the caption's labels by name, its unit following the unit system; one grid describes none.
+    void secondGrid_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("unitControl");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("stack") << "stack"
+                               << "unitch"
+                               << "unitarea"
+                               << "Roof Area Coverage for the Stack in ";
+        QTest::newRow("horizontal") << "horizontal"
+                                    << "unitchh"
+                                    << "unitarea0"
+                                    << "Roof Area Coverage for the Horizontal Drain ";
+    }
+    void secondGrid()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, units);
+        const auto db = drainagefixture::sd();
+        std::unique_ptr<ScreenLogic> s;
+        if (table == QLatin1String("stack"))
+            s = openScreen<StormDrainageStackFlowLogic>(db.file());
+        else
+            s = openScreen<StormDrainageHorizontalFlowLogic>(db.file());
+        QCOMPARE(s->grids().size(), std::size_t(2));
+        QCOMPARE(s->firstGrid(), s->grids()[0].model);
+        QCOMPARE(s->secondGrid(), s->grids()[1].model);
+        QVERIFY(s->secondGrid()->rows() > 0);
+        GridCaption* caption = s->secondGridCaption();
+        QVERIFY(caption);
+        QCOMPARE(caption->control(), QStringLiteral("mtx"));
+        QTEST(caption->unitControl(), "unitControl");
+        QTEST(caption->text(), "caption");
+        QCOMPARE(caption->unit(), QStringLiteral("sq. ft"));
+        QSignalSpy changed(caption, &GridCaption::changed);
+        s->choice(units).pick(0);
+        QCOMPARE(caption->unit(), QStringLiteral("sq. m"));
+        QCOMPARE(changed.count(), 1);
+
+        auto one = openScreen<HazenWilliamsDesignTableLogic>(m_db);
+        QVERIFY(one->firstGrid());
+        QCOMPARE(one->secondGrid(), nullptr);
+        QCOMPARE(one->secondGridCaption(), nullptr);
     }
 
     // The view names the state; a name of no state changes nothing and says so.

@@ -21,6 +21,8 @@ Item {
     readonly property bool fitsWhole: sizer.totalWidth <= width
     readonly property real headerHeight: sizer.headerHeight
     readonly property real naturalWidth: sizer.totalWidth
+    // The least width that shows every column whole (headers in up to three lines).
+    readonly property real leastWidth: sizer.leastWidth
     readonly property int cellPixelSize: grid.fontSize
     readonly property int headerPixelSize: Math.max(Theme.fontMinimum, Math.round(grid.fontSize * 0.82))
     // The cells' font size and the room beside their text on each side, as the columns were
