@@ -275,4 +275,75 @@ void BM_TapToPagePainted(benchmark::State& state)
 }
 BENCHMARK(BM_TapToPagePainted)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// GUI-thread stalls on a walk through the screens (home, a topic menu, a design table, back, a
+// page, back), with the app's stall probe (VELQUIN_TRACE_STALLS=1): the longest gap of the event
+// loop from the first tap to the screenshot of the last screen (the screenshot's own grab and
+// save left out), and the page's tap to its first paint. The argument is the route's rest on each
+// screen before its next tap: 800 ms as a user reading it, 0 for taps as soon as each screen is
+// drawn (the page is then tapped before the web engine has started in the background).
+void BM_WalkStalls(benchmark::State& state)
+{
+    if (!haveDisplay(state))
+        return;
+    QTemporaryDir storage;
+    const QString shot = QDir(storage.path()).filePath(QStringLiteral("menu.png"));
+    const QStringList app = appArguments(storage)
+                            << QStringLiteral("--route")
+                            << QStringLiteral("Hazen Williams/Hazen-Williams Design Table/</Hazen-Williams Formula/<")
+                            << QStringLiteral("--route-pause") << QString::number(state.range(0))
+                            << QStringLiteral("--screenshot") << shot;
+    static const QRegularExpression stallLine(QStringLiteral(R"(^velquin-stall: ([\d.]+) ms @([\d.]+)(.*)$)"),
+                                              QRegularExpression::MultilineOption);
+    std::vector<double> worstGaps, paints;
+    for (auto _ : state) {
+        for (int i = 0; i < runCount(); ++i) {
+            QProcess process;
+            QProcessEnvironment env = traceEnvironment();
+            env.insert(QStringLiteral("VELQUIN_TRACE_STALLS"), QStringLiteral("1"));
+            process.setProcessEnvironment(env);
+            process.setStandardOutputFile(QProcess::nullDevice());
+            const double startMs = velquin::trace::nowMs();
+            process.start(kApp, app);
+            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+                || process.exitCode() != 0) {
+                process.kill();
+                process.waitForFinished();
+                return state.SkipWithError("the walk failed");
+            }
+            const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+            TracedRun run;
+            parseTrace(err, startMs, run);
+            const Phase* firstTap = nullptr;
+            double pageTap = -1;
+            double paint = -1;
+            for (const Phase& p : run.phases) {
+                if (p.name.rfind("tap ", 0) == 0) {
+                    firstTap = firstTap ? firstTap : &p;
+                    pageTap = paint < 0 ? p.ms : pageTap;
+                } else if (p.name == "page painted" && paint < 0) {
+                    paint = p.ms;
+                }
+            }
+            if (!firstTap || paint < 0)
+                return state.SkipWithError("the walk did not reach its page's paint");
+            double worst = 0;
+            for (auto it = stallLine.globalMatch(err); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const double gap = m.captured(1).toDouble();
+                const double end = m.captured(2).toDouble() - startMs;
+                if (end > firstTap->ms && !m.captured(3).contains(QLatin1String("screenshot saved")))
+                    worst = std::max(worst, gap);
+            }
+            worstGaps.push_back(worst);
+            paints.push_back(paint - pageTap);
+        }
+        state.SetIterationTime(median(worstGaps) / 1e3);
+    }
+    state.counters["worst_gap_median_ms"] = median(worstGaps);
+    state.counters["worst_gap_max_ms"] = *std::max_element(worstGaps.begin(), worstGaps.end());
+    state.counters["page_paint_median_ms"] = median(paints);
+    state.counters["page_paint_max_ms"] = *std::max_element(paints.begin(), paints.end());
+}
+BENCHMARK(BM_WalkStalls)->Arg(800)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
