@@ -213,7 +213,7 @@ double restingResidentMb(const QString& program, const QStringList& arguments, c
 }
 
 // The home screen at rest next to the bare window at rest, and a topic menu once the web engine
-// has started behind it (which it does once the user leaves the home screen).
+// has started behind it (which it does at a quiet moment once the user has left the home screen).
 void BM_HomeScreenMemoryAtRest(benchmark::State& state)
 {
     if (!haveDisplay(state))
@@ -277,8 +277,9 @@ BENCHMARK(BM_TapToPagePainted)->Iterations(1)->UseManualTime()->Unit(benchmark::
 
 // GUI-thread stalls on a walk through the screens (home, a topic menu, a design table, back, a
 // page, back), with the app's stall probe (VELQUIN_TRACE_STALLS=1): the longest gap of the event
-// loop from the first tap to the screenshot of the last screen (the screenshot's own grab and
-// save left out), and the page's tap to its first paint. The argument is the route's rest on each
+// loop from the first tap to the screenshot of the last screen (the start's first frame and the
+// screenshot's own grab and save left out), the longest of those that held up a tap or a
+// transition, and the page's tap to its first paint. The argument is the route's rest on each
 // screen before its next tap: 800 ms as a user reading it, 0 for taps as soon as each screen is
 // drawn (the page is then tapped before the web engine has started in the background).
 void BM_WalkStalls(benchmark::State& state)
@@ -294,7 +295,7 @@ void BM_WalkStalls(benchmark::State& state)
                             << QStringLiteral("--screenshot") << shot;
     static const QRegularExpression stallLine(QStringLiteral(R"(^velquin-stall: ([\d.]+) ms @([\d.]+)(.*)$)"),
                                               QRegularExpression::MultilineOption);
-    std::vector<double> worstGaps, paints;
+    std::vector<double> worstGaps, navigatingGaps, paints;
     for (auto _ : state) {
         for (int i = 0; i < runCount(); ++i) {
             QProcess process;
@@ -327,20 +328,30 @@ void BM_WalkStalls(benchmark::State& state)
             if (!firstTap || paint < 0)
                 return state.SkipWithError("the walk did not reach its page's paint");
             double worst = 0;
+            double navigating = 0;
             for (auto it = stallLine.globalMatch(err); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 const double gap = m.captured(1).toDouble();
                 const double end = m.captured(2).toDouble() - startMs;
-                if (end > firstTap->ms && !m.captured(3).contains(QLatin1String("screenshot saved")))
-                    worst = std::max(worst, gap);
+                const QString context = m.captured(3);
+                const QString during = context.section(QLatin1String(" after: "), 0, 0);
+                if (end <= firstTap->ms || during.contains(QLatin1String("first frame"))
+                    || during.contains(QLatin1String("screenshot saved")))
+                    continue;
+                worst = std::max(worst, gap);
+                if (context.contains(QLatin1String(" in a transition")) || during.contains(QLatin1String("tap ")))
+                    navigating = std::max(navigating, gap);
             }
             worstGaps.push_back(worst);
+            navigatingGaps.push_back(navigating);
             paints.push_back(paint - pageTap);
         }
         state.SetIterationTime(median(worstGaps) / 1e3);
     }
     state.counters["worst_gap_median_ms"] = median(worstGaps);
     state.counters["worst_gap_max_ms"] = *std::max_element(worstGaps.begin(), worstGaps.end());
+    state.counters["navigating_gap_median_ms"] = median(navigatingGaps);
+    state.counters["navigating_gap_max_ms"] = *std::max_element(navigatingGaps.begin(), navigatingGaps.end());
     state.counters["page_paint_median_ms"] = median(paints);
     state.counters["page_paint_max_ms"] = *std::max_element(paints.begin(), paints.end());
 }
