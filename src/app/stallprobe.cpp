@@ -43,7 +43,6 @@ bool StallProbe::requested()
 
 StallProbe::StallProbe(QQuickWindow& window, QObject* parent)
     : QObject(parent)
-    , m_window(window)
     , m_stack(window.findChild<QObject*>(QStringLiteral("stack")))
 {
     trace::setListener(notePhase);

@@ -31,7 +31,6 @@ private:
     QString screenTitle() const;
     bool inTransition() const;
 
-    QQuickWindow& m_window;
     QPointer<QObject> m_stack;
     QTimer m_heartbeat;
     double m_lastBeat = 0;

@@ -149,7 +149,8 @@ void WebWarmUp::runStep()
         return;
     if (stackBusy())
         return activity();
-        // The same kind of view as the page viewer's, on the same (default) profile.
+        // The module, the context of the default profile, and the same kind of view as the page
+        // viewer's, on that profile.
 #ifdef VELQUIN_WEB_ENGINE
     static constexpr const char* kModule = "import QtQuick\nimport QtWebEngine\nQtObject {}";
     static constexpr const char* kContext =

@@ -1,14 +1,14 @@
 #pragma once
 // Starts the web engine in the background once the user has gone on from the home screen, at a
-// quiet moment: no input and no frame for a while (nothing moves, nothing is touched). A hidden
-// web view on a blank page loads the engine's libraries, makes its context and profile and
-// starts a page process, all of which the first reference page would otherwise wait for. The
-// start is cut into steps, each its own turn of the event loop and each waiting for quiet again,
-// so that input and frames come between them: loading the engine's QML module, making its
-// context (one step of its own: it launches the engine's helper processes and waits for them),
-// and the view. A page opened first starts the engine itself, at once. The home screen, where the
-// app rests after its start, is left without the engine's memory, and so is a session that only
-// uses the design tables until it opens a menu.
+// quiet moment: no input and no frame for a while (nothing moves, nothing is touched). What the
+// first reference page would otherwise wait for at its tap, in one long task, comes in steps,
+// each its own turn of the event loop and each waiting for quiet again, so that input and frames
+// come between them: the engine's QML module and libraries, its context (one step that cannot
+// be cut: it launches the engine's helper processes and waits for them), and a hidden web view
+// on a blank page, which starts a page process. A page opened before they are done starts the
+// engine itself, at once. The home screen, where the app rests after its start, is left without
+// the engine's memory, and so is a session that only uses the design tables until it opens a
+// menu.
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +27,7 @@ void quietWebEngine();
 class WebWarmUp : public QObject {
     Q_OBJECT
 public:
-    // Quiet before the first step, and between two steps when nothing came in meanwhile.
+    // The quiet a step waits for; the turn between two steps when nothing came in meanwhile.
     static constexpr int kQuietMs = 250;
     static constexpr int kStepGapMs = 30;
 

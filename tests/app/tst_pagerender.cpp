@@ -122,6 +122,17 @@ bool lowerHalfDrawn(const QImage& image)
     return colours.size() >= 3;
 }
 
+// The start-up trace's phases, in order.
+QStringList tracePhases(const QString& err)
+{
+    static const QRegularExpression line(QStringLiteral(R"(^velquin-trace: (.+): [\d.]+ ms \(\+)"),
+                                         QRegularExpression::MultilineOption);
+    QStringList phases;
+    for (auto it = line.globalMatch(err); it.hasNext();)
+        phases << it.next().captured(1);
+    return phases;
+}
+
 } // namespace
 
 class PageRenderTest : public QObject {
@@ -395,17 +406,6 @@ void PageRenderTest::density()
     const auto rows = db.run("SELECT isTablet FROM ORLIXMobile WHERE id = 1").rows;
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(velquin::data::fieldNumber(rows.front(), "isTablet"), double(isTablet));
-}
-
-// The start-up trace's phases, in order.
-QStringList tracePhases(const QString& err)
-{
-    static const QRegularExpression line(QStringLiteral(R"(^velquin-trace: (.+): [\d.]+ ms \(\+)"),
-                                         QRegularExpression::MultilineOption);
-    QStringList phases;
-    for (auto it = line.globalMatch(err); it.hasNext();)
-        phases << it.next().captured(1);
-    return phases;
 }
 
 // The web engine starts in the background only once the user has left the home screen and the
