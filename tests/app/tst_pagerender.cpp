@@ -415,7 +415,7 @@ void PageRenderTest::webEngineStart_data()
 {
     QTest::addColumn<QString>("route");
     QTest::addColumn<int>("pauseMs");
-    QTest::addColumn<QString>("startedBefore"); // the tap before which it has started; empty: never
+    QTest::addColumn<QString>("startedBefore"); // the tap before which it has started; empty: not before the shot
 
     // The route rests on the home screen, then shoots the menu at its first complete frame.
     QTest::newRow("not on the home screen, nor in a menu's first frames")
@@ -450,7 +450,11 @@ void PageRenderTest::webEngineStart()
     const qsizetype context = at(QStringLiteral("web engine: context made"));
     const qsizetype started = at(QStringLiteral("web engine started"));
     if (startedBefore.isEmpty()) {
-        QVERIFY2(module < 0 && context < 0 && started < 0, qPrintable(phases.join(QLatin1String(" | "))));
+        // Not a step before the last screen is shot (the app ends right after).
+        const qsizetype shot = at(QStringLiteral("screenshot saved"));
+        QVERIFY2(shot > leftHome && (module < 0 || module > shot) && (context < 0 || context > shot)
+                     && (started < 0 || started > shot),
+                 qPrintable(phases.join(QLatin1String(" | "))));
     } else {
         const qsizetype tap = at(startedBefore);
         QVERIFY2(leftHome < module && module < context && context < started && started < tap,
