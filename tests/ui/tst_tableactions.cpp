@@ -69,6 +69,15 @@ class TestTableActions : public QObject {
         return false;
     }
     QObject* saveDialog() const { return screen()->findChild<QObject*>(QStringLiteral("saveDialog")); }
+    // Taps the button of that name once the dialog (or its question) is open.
+    bool tap(QObject* dialog, const QString& button)
+    {
+        auto* item = dialog ? dialog->findChild<QQuickItem*>(button) : nullptr;
+        if (!item || !QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }) || !item->isEnabled())
+            return false;
+        click(item);
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -249,7 +258,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
         QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
         const QString message = logic()->messages().front();
         if (!folderInTheWay) {
@@ -290,7 +299,8 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
+        QVERIFY(tap(dialog->findChild<QObject*>(QStringLiteral("replaceQuestion")), QStringLiteral("replaceButton")));
         QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
         QCOMPARE(logic()->messages().front(), QStringLiteral("Could not save %1: No space left on device").arg(path));
         QCOMPARE(fixture::readFile(path), old);
@@ -319,7 +329,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
         const QString path = dialog->property("selectedFile").toUrl().toLocalFile();
         QVERIFY2(path.startsWith(documents + u'/') && path.endsWith(QLatin1String(".pdf")), qPrintable(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
         QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
         QCOMPARE(logic()->messages().front(), QStringLiteral("Saved to ") + path);
         const QByteArray pdf = fixture::readFile(path);
