@@ -36,7 +36,8 @@ private slots:
         QTest::newRow("only spaces") << "   " << QString() << "Type a file name";
         QTest::newRow("only the extension") << ".csv" << QString() << "Type a file name";
         QTest::newRow("a slash") << "../riser" << QString() << "A file name cannot contain /";
-        QTest::newRow("the folder above") << ".." << QString() << QStringLiteral("\u201C..\u201D names a folder, not a file");
+        QTest::newRow("the folder above")
+            << ".." << QString() << QStringLiteral("\u201C..\u201D names a folder, not a file");
         QTest::newRow("a line break") << "riser\n3" << QString()
                                       << "A file name cannot contain line breaks or control characters";
         QTest::newRow("too long") << QString(252, u'x') << QString() << "The name is too long";

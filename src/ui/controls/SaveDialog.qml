@@ -30,8 +30,15 @@ Dialog {
 
     function ask(file) {
         currentFolder = SavePlace.folderOf(file);
-        open();
         nameField.text = SavePlace.nameOf(file);
+        open();
+    }
+    // A folder tapped opens; a file tapped lends its name, to be saved over after a question.
+    function pick(url, name, isFolder) {
+        if (isFolder)
+            currentFolder = url;
+        else
+            nameField.text = name;
     }
     // Save: a file that is there is replaced only once the user says so.
     function save() {
@@ -142,13 +149,7 @@ Dialog {
                     text: fileName
                     Accessible.name: fileName
                     Accessible.description: fileIsDir ? "Folder" : "File"
-                    // A folder opens; a file lends its name, to be saved over after a question.
-                    onClicked: {
-                        if (fileIsDir)
-                            dialog.currentFolder = fileUrl; // qmllint disable unqualified
-                        else
-                            nameField.text = fileName; // qmllint disable unqualified
-                    }
+                    onClicked: dialog.pick(fileUrl, fileName, fileIsDir) // qmllint disable unqualified
                     contentItem: RowLayout {
                         spacing: Theme.margin
                         Image {
