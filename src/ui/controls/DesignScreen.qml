@@ -182,9 +182,9 @@ Page {
         text: "Save as PDF\u2026"
         onTriggered: pdfSaveDialog.ask(TableActions.suggestedPdfFile(screen.logic))
     }
-    SaveDialog {
+    LazySaveDialog {
         id: pdfSaveDialog
-        objectName: "pdfSaveDialog"
+        name: "pdfSaveDialog"
         title: "Save as PDF"
         suffix: "pdf"
         kind: "PDF documents"
@@ -224,9 +224,9 @@ Page {
         text: "Save as CSV\u2026"
         onTriggered: saveDialog.ask(TableActions.suggestedFile(screen.logic))
     }
-    SaveDialog {
+    LazySaveDialog {
         id: saveDialog
-        objectName: "saveDialog"
+        name: "saveDialog"
         title: "Save as CSV"
         suffix: "csv"
         kind: "CSV files"
@@ -246,9 +246,9 @@ Page {
         text: "Save chart as PNG\u2026"
         onTriggered: chartSaveDialog.ask(ChartActions.suggestedFile(screen.logic))
     }
-    SaveDialog {
+    LazySaveDialog {
         id: chartSaveDialog
-        objectName: "chartSaveDialog"
+        name: "chartSaveDialog"
         title: "Save chart as PNG"
         suffix: "png"
         kind: "PNG images"

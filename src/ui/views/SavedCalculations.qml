@@ -46,9 +46,9 @@ Page {
         enabled: UserData.saved.count > 0
         onTriggered: exportDialog.ask(UserData.suggestedExportFile())
     }
-    SaveDialog {
+    LazySaveDialog {
         id: exportDialog
-        objectName: "exportDialog"
+        name: "exportDialog"
         title: "Export all as CSV"
         suffix: "csv"
         kind: "CSV files"
