@@ -21,11 +21,23 @@ Dialog {
     readonly property string nameProblem: SavePlace.nameProblem(nameField.text, suffix)
     signal chosen(url file)
 
+    // The style's raised button is drawn through a shadow layer, which the software renderer
+    // leaves blank (white text on white); a plain fill reads the same on every renderer.
     component DialogButton: Button {
+        id: button
         font.capitalization: Font.MixedCase
         Layout.minimumWidth: 120
         Layout.minimumHeight: Theme.touchTarget
         Accessible.name: text
+        background: Rectangle {
+            radius: 4
+            color: button.highlighted ? (button.down ? Theme.accentDark : Theme.accent) : (button.down ? Theme.selection : "transparent")
+            opacity: button.enabled ? 1 : 0.4
+        }
+    }
+    // The style's dim lightens the screen below in the dark theme; a dark veil reads in both.
+    component Veil: Rectangle {
+        color: "#8c000000"
     }
 
     function ask(file) {
@@ -62,9 +74,7 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
-    // The style's dim lightens the screen below in the dark theme; a dark veil reads in both.
-    Overlay.modal: Rectangle {
-        color: "#8c000000"
+    Overlay.modal: Veil {
     }
     padding: Theme.margin
     topPadding: 4
@@ -258,6 +268,8 @@ Dialog {
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape
+        Overlay.modal: Veil {
+        }
         font.pixelSize: dialog.fontSize
         background: Rectangle {
             color: Theme.background
