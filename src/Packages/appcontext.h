@@ -4,6 +4,8 @@
 // start options and handed to the objects that need it; a QML engine carries it for the objects
 // it makes.
 
+#include "core/layoutstate.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -11,18 +13,28 @@ class QQmlEngine;
 
 namespace velquin {
 
-// Display figures given on the command line (--density, --size) in place of the screen's.
-struct DisplayOverride {
+// The display the interface is laid out for. The density class and the window size given on
+// the command line (--density, --size) stand in for the screen's own, which is used where a
+// figure is 0. Without a given class, the start probes the screen for its class and for the
+// platform's own scaling, which the class replaces.
+struct DisplayFigures {
     int densityClass = 0; // 160, 240 or 320 (--density); 0: the screen's
-    int width = 0;        // physical pixels; 0: the screen's
+    int width = 0;        // physical pixels (--size); 0: the screen's
     int height = 0;
+    // The screen's class and the platform's own pixel ratio, as probed (kept at these without a
+    // probe).
+    int screenDensityClass = int(core::kApplicationDpi);
+    double devicePixelRatio = 1.0;
+
+    // The class the interface is scaled by: the given one, else the screen's.
+    int layoutDensityClass() const { return densityClass > 0 ? densityClass : screenDensityClass; }
 };
 
 struct AppContext {
     QString installDir; // read-only: the descriptor, the settings, data/, velquinmobile/
     QString storageDir; // private and writable: the device record and page copies
     QString osName;     // "Linux 6.1.0-18-amd64", or the name given on the command line
-    DisplayOverride display;
+    DisplayFigures display;
     QString theme;
 
     QString installFile(const QString& relative) const;

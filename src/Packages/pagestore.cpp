@@ -1,11 +1,12 @@
 #include "Packages/pagestore.h"
 
+#include "data/wholefile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,42 +51,23 @@ std::optional<fs::path> realFolder(const fs::path& root, const QString& relative
     return current;
 }
 
-// Copies source to folder/name through a new temporary file beside the target, renamed over it:
-// the page is whole or not there, and a link in its place is replaced, not written through.
-bool writeAtomically(const QString& source, const fs::path& folder, const QString& name)
+// Writes bytes to folder/name whole or not at all (written, synced and of its size before the
+// rename): a link in its place is replaced, not written through.
+bool writeAtomically(const QByteArray& bytes, const fs::path& folder, const QString& name)
+{
+    return data::writeWholeFile(folder / name.toStdString(),
+                                std::string_view(bytes.constData(), std::size_t(bytes.size())), kTemporaryPrefix)
+        .empty();
+}
+
+// Copies source, a page of the installation, to folder/name in the same way.
+bool copyAtomically(const QString& source, const fs::path& folder, const QString& name)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QTemporaryFile out(QString::fromStdString((folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string()));
-    if (!out.open())
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-            return false;
-    }
-    if (!out.flush())
-        return false;
-    std::error_code ec;
-    fs::rename(toPath(out.fileName()), folder / name.toStdString(), ec);
-    if (ec)
-        return false;
-    out.setAutoRemove(false);
-    return true;
-}
-
-bool writeTextAtomically(const QByteArray& bytes, const fs::path& folder, const QString& name)
-{
-    QTemporaryFile out(QString::fromStdString((folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string()));
-    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush())
-        return false;
-    std::error_code ec;
-    fs::rename(toPath(out.fileName()), folder / name.toStdString(), ec);
-    if (ec)
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    const QByteArray bytes = in.readAll();
+    return in.error() == QFileDevice::NoError && writeAtomically(bytes, folder, name);
 }
 
 // A regular file (not a link) with every folder above it, up to root, a real folder.
@@ -285,7 +267,7 @@ bool PageStore::copyAll() const
             break;
     }
     const auto folder = ok ? realFolder(toPath(*storage), QLatin1String(kFolder)) : std::nullopt;
-    if (folder && writeTextAtomically(installed.text, *folder, QLatin1String(kStamp)))
+    if (folder && writeAtomically(installed.text, *folder, QLatin1String(kStamp)))
         return true;
     // remove_all removes a link itself, never what it points at.
     std::error_code ec;
@@ -322,7 +304,7 @@ std::optional<QString> PageStore::copyPage(const QString& installedPage) const
     const QFileInfo target(relative);
     const QString folderPath = target.path() == QLatin1String(".") ? QString() : target.path();
     const auto folder = realFolder(toPath(*storage), folderPath);
-    if (!folder || !writeAtomically(installedPage, *folder, target.fileName()))
+    if (!folder || !copyAtomically(installedPage, *folder, target.fileName()))
         return std::nullopt;
     const QString copy =
         QFileInfo(QString::fromStdString((*folder / target.fileName().toStdString()).string())).canonicalFilePath();

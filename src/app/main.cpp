@@ -29,28 +29,22 @@ namespace {
 
 constexpr const char* kAppId = "com.orlix.velquin";
 
-struct DisplayClass {
-    int densityClass = int(velquin::core::kApplicationDpi);
-    double devicePixelRatio = 1.0; // the platform's own scaling, which the class replaces
-};
-
-// The primary display's density class. Qt takes its scale factor only when the application
-// object is made, so a short-lived one asks the platform for the display first, without the
-// user's own factors, which are applied on top of the class.
-DisplayClass probeDisplay(int argc, char* argv[])
+// Fills in the primary display's density class and pixel ratio. Qt takes its scale factor only
+// when the application object is made, so a short-lived one asks the platform for the display
+// first, without the user's own factors, which are applied on top of the class.
+void probeDisplay(int argc, char* argv[], velquin::DisplayFigures& display)
 {
     const QByteArray userGlobal = qgetenv("QT_SCALE_FACTOR");
     const QByteArray userScreens = qgetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    DisplayClass display;
     {
         std::vector<char*> args(argv, argv + argc);
         args.push_back(nullptr);
         int count = argc;
         QGuiApplication probe(count, args.data());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            display.densityClass = velquin::core::densityClassFor(screen->physicalDotsPerInch());
+            display.screenDensityClass = velquin::core::densityClassFor(screen->physicalDotsPerInch());
             display.devicePixelRatio = screen->devicePixelRatio();
         }
     }
@@ -58,7 +52,6 @@ DisplayClass probeDisplay(int argc, char* argv[])
         qputenv("QT_SCALE_FACTOR", userGlobal);
     if (!userScreens.isNull())
         qputenv("QT_SCREEN_SCALE_FACTORS", userScreens);
-    return display;
 }
 
 // --help and --version print to stdout and end the program.
@@ -93,15 +86,19 @@ int main(int argc, char* argv[])
     // The interface is laid out at 240 DPI and scaled by density class / 240 (the class given on
     // the command line, else the display's own), times the user's own QT_SCALE_FACTOR. Qt
     // multiplies the user's per-screen factors with that.
-    DisplayClass display;
-    if (options.density) {
-        display.densityClass = *options.density;
-    } else {
-        display = probeDisplay(argc, argv);
+    velquin::DisplayFigures display;
+    display.densityClass = options.density.value_or(0);
+    if (options.size.isValid()) {
+        display.width = options.size.width();
+        display.height = options.size.height();
+    }
+    if (!options.density) {
+        probeDisplay(argc, argv, display);
         velquin::trace::mark("display probed");
     }
     const double userScale = velquin::core::userScaleFactor(qgetenv("QT_SCALE_FACTOR").toStdString());
-    const double scale = velquin::core::appScaleFactor(display.densityClass, display.devicePixelRatio, userScale);
+    const double scale =
+        velquin::core::appScaleFactor(display.layoutDensityClass(), display.devicePixelRatio, userScale);
     if (scale != 1.0 || qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 17));
     // The web engine refuses to start its sandbox as root; it needs no flag otherwise.
@@ -134,10 +131,7 @@ int main(int argc, char* argv[])
     if (!options.osName.isEmpty())
         context.osName = options.osName;
     context.theme = options.theme;
-    if (options.size.isValid())
-        context.display = {options.density.value_or(0), options.size.width(), options.size.height()};
-    else
-        context.display.densityClass = options.density.value_or(0);
+    context.display = display;
 
     // Deleted by tearDown() below, before the application object.
     auto* engine = new QQmlApplicationEngine;
@@ -153,9 +147,9 @@ int main(int argc, char* argv[])
         // of the first start's record) is that of this size.
         using velquin::core::unitsFromPixels;
         engine->setInitialProperties(
-            {{QStringLiteral("width"), int(unitsFromPixels(options.size.width(), display.densityClass) / userScale)},
+            {{QStringLiteral("width"), int(unitsFromPixels(display.width, display.layoutDensityClass()) / userScale)},
              {QStringLiteral("height"),
-              int(unitsFromPixels(options.size.height(), display.densityClass) / userScale)}});
+              int(unitsFromPixels(display.height, display.layoutDensityClass()) / userScale)}});
     }
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velquin/ORLIXVelquinMobile.qml")));
     auto* window =

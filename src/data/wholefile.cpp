@@ -17,7 +17,7 @@ std::string reason(int error)
 }
 
 // A new file beside target, made exclusively (never an existing file or link); -1 on failure.
-int createTemporary(const std::filesystem::path& target, std::filesystem::path& temp)
+int createTemporary(const std::filesystem::path& target, std::string_view prefix, std::filesystem::path& temp)
 {
     std::random_device device;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -25,7 +25,7 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
         std::string suffix;
         for (int i = 0; i < 8; ++i)
             suffix += kDigits[device() % (sizeof kDigits - 1)];
-        temp = target.parent_path() / (std::string(kWholeFileTempPrefix) + suffix);
+        temp = target.parent_path() / (std::string(prefix) + suffix);
         // The mode is that of any new file, less the umask, as the target would get.
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -53,10 +53,10 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::string writeWholeFile(const std::filesystem::path& file, std::string_view bytes)
+std::string writeWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string_view tempPrefix)
 {
     std::filesystem::path temp;
-    const int fd = createTemporary(file, temp);
+    const int fd = createTemporary(file, tempPrefix, temp);
     if (fd < 0)
         return reason(errno);
     int error = 0;

@@ -14,6 +14,8 @@ inline constexpr std::string_view kWholeFileTempPrefix = ".velquin-save-";
 
 // Writes bytes to file. Returns an empty string on success, else the reason (e.g. "No space left
 // on device"). A symbolic link at file is replaced, never written through; a folder there fails.
-std::string writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
+// The temporary's name starts with tempPrefix, so that a folder's owner can sweep its leftovers.
+std::string writeWholeFile(const std::filesystem::path& file, std::string_view bytes,
+                           std::string_view tempPrefix = kWholeFileTempPrefix);
 
 } // namespace velquin::data

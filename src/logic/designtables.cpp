@@ -20,12 +20,12 @@ std::unique_ptr<ScreenLogic> make()
 const std::vector<DesignTableInfo>& designTables()
 {
     static const std::vector<DesignTableInfo> tables{
-#define VELQUIN_TABLE(name, logic, screen, databaseTable, checked, description, taskWords)                             \
+#define VELQUIN_TABLE(name, logic, screen, databaseTable, basisHeading, description, taskWords)                        \
     {QStringLiteral(name),                                                                                             \
      QStringLiteral(description),                                                                                      \
      QStringLiteral(screen),                                                                                           \
      QStringLiteral(databaseTable),                                                                                    \
-     checked,                                                                                                          \
+     QStringLiteral(basisHeading),                                                                                     \
      QStringLiteral(taskWords),                                                                                        \
      make<logic>},
 #include "logic/designtables.def"

@@ -18,8 +18,9 @@ struct DesignTableInfo {
     QString screen;
     // The reference table the screen reads (empty: computed from constants alone).
     QString databaseTable;
-    // The basis-and-checks page has a section of its own with published cross-checks.
-    bool checked;
+    // The heading of the table's section on the basis-and-checks page, with its published
+    // cross-checks; empty where it has none of its own.
+    QString basisHeading;
     // What a user types to find the screen by its job, comma-separated (the search index's).
     QString taskWords;
     // Makes the logic; the tool then sets its database and runs its creation steps.

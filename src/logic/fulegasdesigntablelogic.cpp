@@ -40,21 +40,25 @@ FuleGasDesignTableLogic::FuleGasDesignTableLogic(QObject* parent)
     m_gas.setRecords({record("gas", std::string("Natural Gas")), record("gas", std::string("Propane"))}, 0);
     m_unitch2 = &addChoice({"unitch2", "units", "unit system (default us)", "Unit System:"}, m_units,
                            [this] { nchangepitch(); }, Choice::Repick::Runs, {"si", "us"});
-    m_gtype = &addChoice({"gtype", "gas", "gas (default natural)", "Gas Type:"}, m_gas, [this] { onfluidchange(); },
-                         Choice::Repick::Runs, {"natural", "propane"});
+    m_gtype = &addChoice({"gtype", "gas", "gas (default natural)", "Gas Type:", "lblGasType"}, m_gas,
+                         [this] { onfluidchange(); }, Choice::Repick::Runs, {"natural", "propane"});
     m_ipr = &addField(
-        {"ipr", "inlet", "inlet pressure text, kPa or psi (default 0.5)", "Inlet Pressure:"}, QStringLiteral("0.5"),
+        {"ipr", "inlet", "inlet pressure text, kPa or psi (default 0.5)", "Inlet Pressure:", {}, "prunit"},
+        QStringLiteral("0.5"),
         [this] {
             rebuildDrops(true);
             calculateng();
         },
         rangeRules([this] { return core::inputranges::kGasInlet.in(units()); }));
     m_ipr->setUnit(QStringLiteral("psi"));
-    m_ndg1 =
-        &addChoice({"ndg1", "pipe-type", "pipe material", "Available Pipe:"}, m_pipes, [this] { getngpipetype(); });
-    m_ndg2 = &addChoice({"ndg2", "type", "type within the material", "Pipe Type:"}, m_types, [this] { getpsich(); });
-    m_ndg4 = &addChoice({"ndg4", "size", "nominal size", "Nominal Size (inch)"}, m_sizes, [this] { calculateng(); });
-    m_ndg3 = &addChoice({"ndg3", "drop", "allowable pressure drop"}, m_drops, [this] { calculateng(); });
+    m_ndg1 = &addChoice({"ndg1", "pipe-type", "pipe material", "Available Pipe:", "lblAvailPipe"}, m_pipes,
+                        [this] { getngpipetype(); });
+    m_ndg2 = &addChoice({"ndg2", "type", "type within the material", "Pipe Type:", "lblPipeType"}, m_types,
+                        [this] { getpsich(); });
+    m_ndg4 = &addChoice({"ndg4", "size", "nominal size", "Nominal Size (inch)", "lblNominalSize"}, m_sizes,
+                        [this] { calculateng(); });
+    m_ndg3 = &addChoice({"ndg3", "drop", "allowable pressure drop", {}, "lblPressureDrop"}, m_drops,
+                        [this] { calculateng(); });
     addGrid(QStringLiteral("capacity"), m_results);
     addChart(m_results, {.xColumn = 0, .yColumns = {1}, .x = {{}, 0}, .y = {{}, 1}});
     setBasis(QStringLiteral("fuel-gas"), equationBasis(false));

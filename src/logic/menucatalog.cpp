@@ -2,6 +2,8 @@
 
 #include "core/layoutstate.h"
 
+#include <algorithm>
+
 namespace velquin::logic {
 
 namespace {
@@ -203,6 +205,37 @@ const ScreenLink* findLink(const QString& from)
             return &link;
     }
     return nullptr;
+}
+
+namespace {
+
+void collectRoutes(const QString& menu, const QStringList& labels, std::vector<ScreenRoute>& out)
+{
+    out.push_back({menu, labels});
+    const MenuInfo* info = findMenu(menu);
+    if (!info)
+        return;
+    for (const MenuEntry& entry : info->entries) {
+        if (entry.kind == EntryKind::Screen)
+            collectRoutes(entry.target, labels + QStringList{entry.label}, out);
+    }
+}
+
+} // namespace
+
+std::vector<ScreenRoute> screenRoutes()
+{
+    std::vector<ScreenRoute> routes;
+    collectRoutes(kHomeScreen, {}, routes);
+    const auto routeTo = [&routes](const QString& screen) {
+        return std::find_if(routes.begin(), routes.end(), [&](const ScreenRoute& r) { return r.screen == screen; });
+    };
+    for (const ScreenLink& link : screenLinks()) {
+        const auto from = routeTo(link.from);
+        if (from != routes.end() && routeTo(link.target) == routes.end())
+            routes.push_back({link.target, from->labels + QStringList{QStringLiteral("\u22ee"), link.label}});
+    }
+    return routes;
 }
 
 } // namespace velquin::logic

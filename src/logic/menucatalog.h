@@ -3,6 +3,7 @@
 // target (a page path, a screen, or the support e-mail).
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 #include <utility>
@@ -51,5 +52,16 @@ struct ScreenLink {
 const std::vector<ScreenLink>& screenLinks();
 // The link of that screen's overflow menu, or null.
 const ScreenLink* findLink(const QString& from);
+
+// How a user opens a screen from the home screen: the list entries chosen, as the route option
+// takes them; a screen reached through another's overflow menu ends with "⋮" and the action.
+struct ScreenRoute {
+    QString screen;
+    QStringList labels;
+};
+
+// Every menu and screen the menus lead to, in the menus' order, then each screen only the
+// overflow links lead to (once, by the first link to it).
+std::vector<ScreenRoute> screenRoutes();
 
 } // namespace velquin::logic

@@ -66,7 +66,7 @@ QString AppInfo::versionText() const
 
 QString AppInfo::dpiText() const
 {
-    const DisplayOverride& given = m_context.display;
+    const DisplayFigures& given = m_context.display;
     // The label shows a given density class where the screen's DPI would be.
     double dpi = given.densityClass;
     double width = given.width;

@@ -238,6 +238,37 @@ private slots:
             QVERIFY2(reached.contains(screen), qPrintable(screen));
     }
 
+    // Each screen's route, followed label by label from the home screen through the menus (and
+    // after "⋮" through the screen's overflow link), ends on that screen; every registered table
+    // and every menu has one route.
+    void routesLeadToTheirScreens()
+    {
+        QStringList routed;
+        for (const velquin::logic::ScreenRoute& route : velquin::logic::screenRoutes()) {
+            QString at = velquin::logic::kHomeScreen;
+            for (qsizetype i = 0; i < route.labels.size(); ++i) {
+                if (route.labels[i] == QStringLiteral("\u22ee")) {
+                    const velquin::logic::ScreenLink* link = velquin::logic::findLink(at);
+                    QVERIFY2(link && i + 1 < route.labels.size() && link->label == route.labels[i + 1],
+                             qPrintable(route.labels.join('/')));
+                    at = link->target;
+                    ++i;
+                    continue;
+                }
+                const velquin::logic::MenuEntry* entry = velquin::logic::findEntry(at, route.labels[i]);
+                QVERIFY2(entry && entry->kind == velquin::logic::EntryKind::Screen, qPrintable(route.labels.join('/')));
+                at = entry->target;
+            }
+            QCOMPARE(at, route.screen);
+            routed << route.screen;
+        }
+        QCOMPARE(routed.size(), QSet<QString>(routed.begin(), routed.end()).size());
+        for (const auto& table : velquin::logic::designTables())
+            QVERIFY2(routed.contains(table.screen), qPrintable(table.screen));
+        for (const auto& m : velquin::logic::menus())
+            QVERIFY2(routed.contains(m.name), qPrintable(m.name));
+    }
+
     // A label is looked up on its own menu only: a label found on several menus opens a
     // different target on each.
     void equalLabelsDifferentTargets()

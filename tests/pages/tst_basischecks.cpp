@@ -1,8 +1,10 @@
 // The basis-and-checks page: every design table has its section, the screens' info buttons
 // point at sections that exist, and the app's figures in the cross-check tables are the ones the
 // calculation core gives now. A figure that moves fails here until the page's account of it
-// (and this list) is looked at again.
+// (and this list) is looked at again. The sections and the navigation follow the registry; a
+// table without a text of its own still gets a whole section.
 
+#include "basistables.h"
 #include "crosschecks.h"
 #include "logic/designtables.h"
 #include "logic/sizinglogic.h"
@@ -24,6 +26,9 @@ struct PageContent {
     QSet<QString> ids;                // every id attribute
     QHash<QString, QString> appCells; // data-app key -> the cell's text
     QHash<QString, QString> rowTable; // data-check key -> id of the section above it
+    QStringList sections;             // ids of the section headings, in order
+    QHash<QString, QString> headings; // section id -> its heading's text
+    QStringList navigation;           // the targets of the navigation's links, in order
 };
 
 const PageContent& page()
@@ -39,6 +44,7 @@ const PageContent& page()
         QString section;
         QString cell;
         QString text;
+        bool inNavigation = false;
         while (!xml.atEnd()) {
             const auto token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
@@ -47,6 +53,15 @@ const PageContent& page()
                     c.ids.insert(id);
                     section = id;
                 }
+                if (xml.name() == QLatin1String("nav"))
+                    inNavigation = true;
+                if (inNavigation && xml.name() == QLatin1String("a"))
+                    c.navigation << xml.attributes().value(QLatin1String("href")).toString();
+                if (xml.name() == QLatin1String("h2") && !id.isEmpty()) {
+                    c.sections << id;
+                    c.headings.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+                    continue;
+                }
                 const QString check = xml.attributes().value(QLatin1String("data-check")).toString();
                 if (!check.isEmpty())
                     c.rowTable.insert(check, section);
@@ -54,6 +69,8 @@ const PageContent& page()
                 text.clear();
             } else if (token == QXmlStreamReader::Characters && !cell.isEmpty()) {
                 text += xml.text();
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("nav")) {
+                inNavigation = false;
             } else if (token == QXmlStreamReader::EndElement && !cell.isEmpty()) {
                 c.appCells.insert(cell, text.simplified());
                 cell.clear();
@@ -111,6 +128,27 @@ const QList<std::pair<QString, QString>> kPinned = {
     {QStringLiteral("demand-130-tank"), QStringLiteral("50.25 gpm")},
     {QStringLiteral("demand-130-valve"), QStringLiteral("75.00 gpm")},
 };
+
+// A page template with every marker but the tables' texts, which are given.
+std::string pageTemplate(const QString& texts)
+{
+    return QStringLiteral("<p>What each of the <!--count:checked--> tables computes.</p>\n"
+                          "<nav><ul>\n<!--navigation-->\n</ul></nav>\n<!--tables-->\n%1\n<!--/tables-->\n"
+                          "<h2 id=\"sizing\">Sizing for a load</h2>\n<!--sizing-->\n<!--codetables-->\n")
+        .arg(texts)
+        .toStdString();
+}
+
+const std::string kDatabase = VELQUIN_STAGE_DIR "/data/orlix";
+
+// The text of one section of a filled body: from its heading to the next heading.
+QString sectionOf(const QString& body, const QString& id)
+{
+    const qsizetype from = body.indexOf(QStringLiteral("<h2 id=\"%1\">").arg(id));
+    if (from < 0)
+        return {};
+    return body.mid(from, body.indexOf(QLatin1String("<h2 "), from + 1) - from);
+}
 
 QString shown(const velquin::checks::CrossCheck& check)
 {
@@ -221,6 +259,106 @@ private slots:
             sections.insert(logic->basisSection());
         }
         QCOMPARE(sections, checked);
+    }
+
+    // The sections are the registry's checked tables in its order and under its headings, then
+    // the page's own; the navigation links every section in the same order.
+    void sectionsFollowTheRegistry()
+    {
+        const PageContent& content = page();
+        QVERIFY2(content.error.isEmpty(), qPrintable(content.error));
+        QStringList tables;
+        for (const auto& table : velquin::logic::designTables()) {
+            if (table.basisHeading.isEmpty())
+                continue;
+            tables << table.name;
+            QCOMPARE(content.headings.value(table.name), table.basisHeading);
+        }
+        QCOMPARE(content.sections.mid(0, tables.size()), tables);
+        QStringList targets;
+        for (const QString& id : content.sections)
+            targets << QLatin1Char('#') + id;
+        QCOMPARE(content.navigation, targets);
+    }
+
+    // A table the template has no text for gets its description and basis line; one it has a
+    // text for gets that text alone. Either way the heading, the checks and a link.
+    void sectionWithoutText_data()
+    {
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("ownText"); // the table given a text ("": none)
+        QTest::newRow("no table has a text") << QString() << QString();
+        QTest::newRow("one table has a text")
+            << QStringLiteral("<!--table:manning-->\n<p>Manning's own words.</p>") << QStringLiteral("manning");
+    }
+    void sectionWithoutText()
+    {
+        QFETCH(QString, texts);
+        QFETCH(QString, ownText);
+        const auto tables = velquin::checks::registryBasisTables();
+        const QString body =
+            QString::fromStdString(velquin::checks::fillBasisBody(pageTemplate(texts), tables, kDatabase));
+        for (const velquin::checks::BasisTable& table : tables) {
+            const QString name = QString::fromStdString(table.name);
+            const QString section = sectionOf(body, name);
+            QVERIFY2(section.startsWith(QStringLiteral("<h2 id=\"%1\">%2</h2>\n")
+                                            .arg(name, QString::fromStdString(table.heading).toHtmlEscaped())),
+                     qPrintable(name));
+            QString description = QString::fromStdString(table.description);
+            description[0] = description[0].toUpper();
+            const QString generated =
+                QStringLiteral("<p>%1.</p>\n<div class=\"formula\">%2</div>")
+                    .arg(description.toHtmlEscaped(), QString::fromStdString(table.basis).toHtmlEscaped());
+            QCOMPARE(section.contains(generated), name != ownText);
+            QCOMPARE(section.contains(QStringLiteral("Manning's own words.")), name == ownText);
+            QVERIFY2(body.contains(QStringLiteral("<li><a href=\"#%1\">").arg(name)), qPrintable(name));
+            for (const auto& check : velquin::checks::crossChecks()) {
+                if (check.table == table.name)
+                    QVERIFY2(
+                        section.contains(QStringLiteral("data-check=\"%1\"").arg(QString::fromStdString(check.key))),
+                        check.key.c_str());
+            }
+        }
+        QVERIFY(body.contains(QStringLiteral("<li><a href=\"#sizing\">Sizing for a load</a></li>")));
+    }
+
+    // A fault of the template or of the table list stops the build, named.
+    void templateFaults_data()
+    {
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("tables"); // how the registry's list is changed
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("text of no table") << QStringLiteral("<!--table:no-such-table-->\n<p>x</p>") << QString()
+                                          << QStringLiteral("a text for a table without a section: no-such-table");
+        QTest::newRow("text of a table without a section")
+            << QStringLiteral("<!--table:size-water-->\n<p>x</p>") << QString()
+            << QStringLiteral("a text for a table without a section: size-water");
+        QTest::newRow("two texts of one table")
+            << QStringLiteral("<!--table:manning-->\n<p>x</p>\n<!--table:manning-->\n<p>y</p>") << QString()
+            << QStringLiteral("two texts for the table manning");
+        QTest::newRow("text outside a table") << QStringLiteral("<p>x</p>\n<!--table:manning-->\n<p>y</p>") << QString()
+                                              << QStringLiteral("text before the first");
+        QTest::newRow("checks of a table not listed")
+            << QString() << QStringLiteral("drop") << QStringLiteral("checks of an unknown table: pipe-volume");
+        QTest::newRow("listed table without checks")
+            << QString() << QStringLiteral("add") << QStringLiteral("a checked table without checks: new-table");
+    }
+    void templateFaults()
+    {
+        QFETCH(QString, texts);
+        QFETCH(QString, tables);
+        QFETCH(QString, fault);
+        auto list = velquin::checks::registryBasisTables();
+        if (tables == QLatin1String("drop"))
+            std::erase_if(list, [](const velquin::checks::BasisTable& t) { return t.name == "pipe-volume"; });
+        else if (tables == QLatin1String("add"))
+            list.push_back({"new-table", "New table", "a new table", "x = y"});
+        try {
+            velquin::checks::fillBasisBody(pageTemplate(texts), list, kDatabase);
+            QFAIL("the template was filled");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(fault), e.what());
+        }
     }
 };
 

@@ -125,6 +125,12 @@ private slots:
             << QStringList{"pressure"} << "unknown table 'pressure'; offered: " + registeredNames().join(", ");
         QTest::newRow("option") << QStringList{"hazen-williams", "--pipe-typ", "x"}
                                 << "unknown option --pipe-typ for hazen-williams; did you mean --pipe-type?";
+        QTest::newRow("option of a table without options")
+            << QStringList{"temperatures", "--units", "si"}
+            << "unknown option --units for temperatures; none is offered";
+        QTest::newRow("option given once per entry")
+            << QStringList{"fixture-units", "--units", "si"}
+            << "unknown option --units for fixture-units; offered: code, kind, fixture";
         QTest::newRow("option of no table") << QStringList{"manning", "--fromat", "csv"}
                                             << "unknown option --fromat for manning; did you mean --format?";
         QTest::newRow("option without a table")

@@ -93,7 +93,7 @@ private slots:
         const QStringList reset{"Reset to defaults"};
         QTest::newRow("hazen-williams") << "HazenWilliamsDesignTable"
                                         << chart + QStringList{"Go to a flow\u2026", "Velocity limit\u2026"} + reset;
-        QTest::newRow("fuel gas") << "FuleGasDesignTable" << chart + reset;
+        QTest::newRow("fuel gas") << "FuleGasDesignTable" << chart + QStringList{"Go to a length\u2026"} + reset;
         QTest::newRow("storm horizontal") << "StormDrainageHorizontalFlow" << chart + reset;
         QTest::newRow("temperatures") << "AppendixTemperaureEquivalencies" << table + reset;
     }

@@ -16,12 +16,12 @@ using namespace velquin::logic;
 
 namespace {
 
-std::unique_ptr<QQuickView> load(const QString& screen)
+std::unique_ptr<QQuickView> load(const QString& screen, QSize size = {540, 960})
 {
     auto view = std::make_unique<QQuickView>();
     view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->resize(540, 960);
+    view->resize(size);
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velquin/views/%1.qml").arg(screen)));
     view->show();
     return view;
@@ -31,6 +31,11 @@ template <class Logic>
 Logic* logicOf(QQuickView& view)
 {
     return qobject_cast<Logic*>(view.rootObject()->property("logic").value<QObject*>());
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 QQuickItem* tableIn(QQuickItem* grid)
@@ -83,6 +88,40 @@ private slots:
         QTRY_VERIFY(table->property("rows").toInt() == 1460);
         const int cells = int(table->property("contentItem").value<QQuickItem*>()->childItems().size());
         QVERIFY2(cells > 0 && cells < 3 * 60, qPrintable(QString::number(cells)));
+    }
+
+    // The converter stands clear of the grid: above it in portrait, beside it in landscape.
+    void converterBesideOrAboveGrid_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("portraitPhone") << QSize(540, 960) << false;
+        QTest::newRow("landscapePhone") << QSize(960, 540) << true;
+        QTest::newRow("portraitTablet") << QSize(1200, 1920) << false;
+        QTest::newRow("landscapeTablet") << QSize(1920, 1200) << true;
+    }
+    void converterBesideOrAboveGrid()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        auto view = load("AppendixTemperaureEquivalencies", size);
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        auto* logic = logicOf<AppendixTemperaureEquivalenciesLogic>(*view);
+        QVERIFY(logic);
+        logic->applyLayoutState(QString::fromLatin1(QTest::currentDataTag()));
+        auto* converter = view->rootObject()->findChild<QQuickItem*>("quickConverter");
+        auto* grid = view->rootObject()->findChild<QQuickItem*>("cwdg");
+        QVERIFY(converter && grid);
+        QTRY_VERIFY(converter->isVisible() && converter->height() > 0);
+        view->grabWindow();
+        const QRectF c = sceneRect(converter);
+        const QRectF g = sceneRect(grid);
+        if (beside) {
+            QVERIFY2(c.right() <= g.left(), qPrintable(QStringLiteral("%1 %2").arg(c.right()).arg(g.left())));
+            QVERIFY2(c.top() < g.top() + g.height() / 4, "the converter stands at the top of its column");
+        } else {
+            QVERIFY2(c.bottom() <= g.top(), qPrintable(QStringLiteral("%1 %2").arg(c.bottom()).arg(g.top())));
+        }
     }
 
     // The converter's temperature, in any unit, brings the table's row of it into view, marked.

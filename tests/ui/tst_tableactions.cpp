@@ -204,31 +204,48 @@ private slots:
         QCOMPARE(note->property("text").toString(), QStringLiteral("Copied 100 rows"));
     }
 
-    // Go to a flow… takes a typed flow and brings the row nearest it into view, selected.
-    void goToFlow_data()
+    // Go to a flow… (water-flow tables) and Go to a length… (fuel gas) take a typed value and
+    // bring the row nearest it in the first column into view, selected.
+    void goToValue_data()
     {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("flow");
-        QTest::newRow("between two rows") << "52"
-                                          << "50";
-        QTest::newRow("far down") << "333"
-                                  << "335";
-        QTest::newRow("beyond the last") << "99999"
-                                         << "500";
+        QTest::addColumn<QString>("found");
+        const QString flow = QStringLiteral("Go to a flow\u2026");
+        const QString length = QStringLiteral("Go to a length\u2026");
+        QTest::newRow("flow between two rows") << "HazenWilliamsDesignTable" << flow << "52"
+                                               << "50";
+        QTest::newRow("flow far down") << "HazenWilliamsDesignTable" << flow << "333"
+                                       << "335";
+        QTest::newRow("flow beyond the last") << "HazenWilliamsDesignTable" << flow << "99999"
+                                              << "500";
+        QTest::newRow("length between two rows") << "FuleGasDesignTable" << length << "104"
+                                                 << "100";
+        QTest::newRow("length far down") << "FuleGasDesignTable" << length << "1236"
+                                         << "1240";
+        QTest::newRow("length beyond the last") << "FuleGasDesignTable" << length << "99999"
+                                                << "2000";
+        QTest::newRow("length below the first") << "FuleGasDesignTable" << length << "0.5"
+                                                << "10";
     }
-    void goToFlow()
+    void goToValue()
     {
+        QFETCH(QString, screenName);
+        QFETCH(QString, label);
         QFETCH(QString, typed);
-        QFETCH(QString, flow);
-        QVERIFY(open(QStringLiteral("HazenWilliamsDesignTable")));
+        QFETCH(QString, found);
+        QVERIFY(open(screenName));
         QVERIFY(choose(QStringLiteral("jumpAction")));
         auto* dialog = screen()->findChild<QObject*>(QStringLiteral("jumpDialog"));
         QVERIFY(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
+        QCOMPARE(dialog->property("title").toString() + QStringLiteral("\u2026"), label);
+        ResultTableModel* grid = logic()->grids()[0].model;
+        QCOMPARE(grid->selectedRow(), -1);
         for (const QChar c : typed)
             QTest::keyClick(m_window, c.toLatin1());
-        ResultTableModel* grid = logic()->grids()[0].model;
         QVERIFY(grid->selectedRow() >= 0);
-        QCOMPARE(grid->cellText(grid->selectedRow(), 0), flow);
+        QCOMPARE(grid->cellText(grid->selectedRow(), 0), found);
         QQuickItem* table = screen()->findChild<QQuickItem*>(QStringLiteral("scrollingColumns"));
         QVERIFY(table);
         QTRY_VERIFY(table->property("topRow").toInt() <= grid->selectedRow()

@@ -78,8 +78,8 @@ const std::vector<std::string>& checkedTables()
 {
     static const std::vector<std::string> tables = [] {
         std::vector<std::string> names;
-#define VELQUIN_TABLE(name, logic, screen, databaseTable, checked, description, taskWords)                             \
-    if (checked)                                                                                                       \
+#define VELQUIN_TABLE(name, logic, screen, databaseTable, basisHeading, description, taskWords)                        \
+    if (*basisHeading)                                                                                                 \
         names.emplace_back(name);
 #include "logic/designtables.def"
 #undef VELQUIN_TABLE

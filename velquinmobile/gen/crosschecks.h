@@ -26,7 +26,7 @@ struct CrossCheck {
 inline constexpr const char* kNotConfirmed = "Not confirmed: ";
 bool confirmed(const CrossCheck& check);
 
-// The design tables with a section of published checks, as the registry marks them.
+// The design tables with a section of published checks: those the registry gives a heading.
 const std::vector<std::string>& checkedTables();
 
 std::vector<CrossCheck> crossChecks();

@@ -115,7 +115,8 @@ QString hint(const QString& given, const QStringList& offered, const std::functi
 {
     const QStringList near = nearest(given, offered + alsoMeant);
     if (near.isEmpty())
-        return QStringLiteral("offered: ") + offered.join(QLatin1String(", "));
+        return offered.isEmpty() ? QStringLiteral("none is offered")
+                                 : QStringLiteral("offered: ") + offered.join(QLatin1String(", "));
     QStringList shown;
     for (const QString& name : near)
         shown << show(name);
@@ -294,7 +295,8 @@ QStringList optionNames(const ScreenLogic& logic, bool listsOnly)
     QStringList names;
     for (const ScreenInput* input : logic.inputs()) {
         const auto* choice = qobject_cast<const Choice*>(input);
-        if (!listsOnly || (choice && choice->namedByText()))
+        // An option given once per entry (a fixture and its count) is one name.
+        if ((!listsOnly || (choice && choice->namedByText())) && !names.contains(input->option()))
             names << input->option();
     }
     return names;

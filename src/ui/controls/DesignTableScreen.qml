@@ -66,6 +66,11 @@ DesignScreen {
 
     // Lines shown between the stale note and the grid (e.g. a legend of tinted rows).
     property alias gridHeader: header.data
+    // Brings a row of the grid into view, marked (-1: none), for a value found by the view's own
+    // controls.
+    function showRow(row) {
+        resultGrid.showRow(row);
+    }
 
     component Caption: Label {
         color: Theme.textMuted
@@ -148,14 +153,6 @@ DesignScreen {
     readonly property real room: contentItem.height - 2 * edge
     readonly property real answerHeight: (stale.visible ? stale.implicitHeight + 2 : 0) + (header.visible ? header.implicitHeight + 2 : 0) + resultGrid.heightFor(Theme.answerRows(layoutState))
 
-    ColumnLayout {
-        id: header
-        parent: screen.landscape ? sideHeader : topHeader
-        width: screen.landscape ? screen.sideWidth : screen.gridWidth
-        visible: children.length > 0
-        spacing: 2
-    }
-
     GridLayout {
         anchors.fill: parent
         anchors.margins: screen.edge
@@ -174,7 +171,8 @@ DesignScreen {
             FoldingInputs {
                 id: inputs
                 Layout.fillWidth: true
-                Layout.fillHeight: screen.landscape
+                // A table without inputs leaves the side column to the lines under them.
+                Layout.fillHeight: screen.landscape && screen.logic !== null && screen.logic.screenInputs.length > 0
                 folds: !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
                 openHeight: screen.room - Theme.touchTarget - 200
                 summary: screen.logic ? screen.logic.inputSummary : ""
@@ -236,5 +234,15 @@ DesignScreen {
                 model: screen.logic ? screen.logic.firstGrid : null
             }
         }
+    }
+
+    // Declared after the layout, so that it completes first, with the view's lines in it: Qt 6.4's
+    // layouts keep the first height of a slot whose item completes after them.
+    ColumnLayout {
+        id: header
+        parent: screen.landscape ? sideHeader : topHeader
+        width: screen.landscape ? screen.sideWidth : screen.gridWidth
+        visible: children.length > 0
+        spacing: 2
     }
 }

@@ -1,41 +1,25 @@
 import QtQuick
+import QtQuick.Layouts
 import Velquin
 
-// Temperature equivalencies: °F, °C and kelvin, 1460 rows; the grid makes cells only for the
-// rows in view.
-DesignScreen {
+// Temperature equivalencies: °F, °C and kelvin, 1460 rows (the grid makes cells only for the
+// rows in view), under the quick converter, whose temperature brings its row into view, marked.
+DesignTableScreen {
     id: screen
+    gridName: "cwdg"
     logic: AppendixTemperaureEquivalenciesLogic {
         id: temperatures
     }
 
-    QuickConverter {
+    gridHeader: QuickConverter {
         id: quickConverter
-        anchors {
-            left: parent.left
-            right: parent.right
-            top: parent.top
-            margins: Theme.margin
-        }
+        Layout.fillWidth: true
         fontSize: screen.fontSize
     }
-
-    ResultGrid {
-        id: cwdg
-        objectName: "cwdg"
-        anchors {
-            fill: parent
-            margins: Theme.margin
-            topMargin: quickConverter.height + 2 * Theme.margin
-        }
-        model: temperatures.cwdg
-        fontSize: screen.fontSize
-    }
-    // The converter's temperature brings its row of the table into view, marked.
     Connections {
         target: quickConverter.logic
         function onChanged() {
-            cwdg.showRow(temperatures.cwdg.rowNearestValue(0, quickConverter.logic.fahrenheitValue));
+            screen.showRow(temperatures.cwdg.rowNearestValue(0, quickConverter.logic.fahrenheitValue));
         }
     }
 }
