@@ -484,14 +484,17 @@ private slots:
 
     void cancelWritesNothing_data()
     {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("Escape") << true;
+        // The key pressed, none: the Cancel button tapped.
+        QTest::addColumn<int>("key");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("a phone's Back key") << int(Qt::Key_Back);
     }
-    // Cancel, or Escape, closes the dialog: no file, no message, and the screen stays.
+    // Cancel, Escape or a phone's Back key closes the dialog: no file, no message, and the screen
+    // stays.
     void cancelWritesNothing()
     {
-        QFETCH(bool, escape);
+        QFETCH(int, key);
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir(documents).removeRecursively();
         QVERIFY(open(QStringLiteral("HazenWilliamsDesignTable")));
@@ -499,8 +502,8 @@ private slots:
         QVERIFY(choose(QStringLiteral("saveTable")));
         QObject* dialog = saveDialog();
         QVERIFY(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
-        if (escape)
-            QTest::keyClick(m_window, Qt::Key_Escape);
+        if (key != 0)
+            QTest::keyClick(m_window, Qt::Key(key));
         else
             QVERIFY(tap(dialog, QStringLiteral("cancelButton")));
         QVERIFY(QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }));

@@ -99,6 +99,12 @@ Dialog {
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
+        // A phone's Back key closes the dialog, as Escape does; the popup takes only Escape.
+        focus: true
+        Keys.onBackPressed: event => {
+            event.accepted = true;
+            dialog.reject();
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
@@ -278,6 +284,11 @@ Dialog {
         }
         contentItem: ColumnLayout {
             spacing: Theme.margin
+            focus: true
+            Keys.onBackPressed: event => {
+                event.accepted = true;
+                replaceQuestion.reject();
+            }
             Label {
                 objectName: "replaceText"
                 Layout.fillWidth: true
