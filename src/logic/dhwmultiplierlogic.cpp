@@ -57,8 +57,8 @@ DHWMultiplierLogic::DHWMultiplierLogic(UnitButton initial, QObject* parent)
     addChoice({"radiogroup1", "units", "unit system: si (deg C) or us (deg F, the default)"}, m_buttons,
               [this] { changeunit(); }, Choice::Repick::Runs, {"si", "us"});
     addChoice(
-        {"cboHotWaterSystem", "temperature", "hot-water system temperature, an entry of the list"}, m_list,
-        [this] { changeunit1(); }, Choice::Repick::Ignored)
+        {"cboHotWaterSystem", "temperature", "hot-water system temperature, an entry of the list", {}, {}, "tunit"},
+        m_list, [this] { changeunit1(); }, Choice::Repick::Ignored)
         .setPrompt(kPrompt);
     addGrid(QStringLiteral("results"), m_grid);
     // One line per cold-water temperature, against the mixed temperatures heading the columns.

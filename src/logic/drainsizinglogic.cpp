@@ -110,6 +110,7 @@ DrainSizingLogic::DrainSizingLogic(QObject* parent)
         {"waterClosets", "water-closets", "water closets the drain serves (default 0)", "Water Closets:"},
         QStringLiteral("0"), [this] { compute(); }, count);
     addGrid(QStringLiteral("sizes"), *sizes());
+    setWideInputs({u"code", u"part"});
     setBasis(QStringLiteral("size-drain"), codetables::drainBasis(QStringLiteral("IPC"), kParts.front()));
 }
 
@@ -209,6 +210,7 @@ VentSizingLogic::VentSizingLogic(QObject* parent)
         {"waterClosets", "water-closets", "water closets on the drain vented (default 0)", "Water Closets:"},
         QStringLiteral("0"), [this] { compute(); }, count);
     addGrid(QStringLiteral("sizes"), *sizes());
+    setWideInputs({u"code"});
     setBasis(QStringLiteral("size-vent"), codetables::ventBasis(QStringLiteral("IPC")));
 }
 

@@ -95,6 +95,8 @@ FuelGasSizingLogic::FuelGasSizingLogic(QObject* parent)
          "Longest Length:"},
         kLengthUs, [this] { compute(); }, rangeRules([this] { return core::inputranges::kGasLength.in(units()); }));
     addGrid(QStringLiteral("sizes"), *sizes());
+    setScreenOrder({u"units", u"gas", u"inlet", u"pipeType", u"drop", u"type", u"length", u"loadAs", u"load"});
+    setWideInputs({u"units", u"pipeType", u"drop"});
     unitsChanged();
 }
 

@@ -26,15 +26,32 @@ void HwPipeLists::readSchedules(const data::ReferenceDatabase& db, core::UnitSys
         schedules.clear();
         return;
     }
-    const std::string sql = std::string("SELECT DISTINCT type AS type2 FROM hw WHERE PipeType = ?1 AND ")
+    const std::string sql = "SELECT DISTINCT type AS " + scheduleField() + " FROM hw WHERE PipeType = ?1 AND "
                             + sizeColumn(units) + " = ?2 ORDER BY typechar";
     schedules.setRecords(rowsOf(db.list(sql, {*types.current()->find("PipeType"), *sizes.current()->find("size1")})),
                          0);
 }
 
+void HwPipeLists::readTypeSchedules(const data::ReferenceDatabase& db)
+{
+    if (!types.hasCurrent()) {
+        schedules.clear();
+        return;
+    }
+    const std::string sql =
+        "SELECT DISTINCT type AS " + scheduleField() + " FROM hw WHERE PipeType = ?1 ORDER BY typechar";
+    schedules.setRecords(rowsOf(db.list(sql, {*types.current()->find("PipeType")})), 0);
+}
+
 std::array<data::Value, 3> HwPipeLists::keys() const
 {
-    return {*types.current()->find("PipeType"), *sizes.current()->find("size1"), *schedules.current()->find("type2")};
+    return {*types.current()->find("PipeType"), *sizes.current()->find("size1"),
+            *schedules.current()->find(scheduleField())};
+}
+
+std::array<data::Value, 2> HwPipeLists::typeScheduleKeys() const
+{
+    return {*types.current()->find("PipeType"), *schedules.current()->find(scheduleField())};
 }
 
 std::string HwPipeLists::keyText(std::span<const data::Value> keys)

@@ -18,6 +18,14 @@ void ScreenInput::setCaption(const QString& caption)
     emit captionChanged();
 }
 
+void ScreenInput::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+}
+
 void ScreenInput::runStep() const
 {
     if (m_step)
@@ -111,6 +119,28 @@ void Field::updateHint()
         return;
     m_hint = hint;
     emit validityChanged();
+}
+
+GridCaption::GridCaption(QString control, QString unitControl, QObject* parent)
+    : QObject(parent)
+    , m_control(std::move(control))
+    , m_unitControl(std::move(unitControl))
+{}
+
+void GridCaption::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit changed();
+}
+
+void GridCaption::setUnit(const QString& unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    emit changed();
 }
 
 } // namespace velquin::logic

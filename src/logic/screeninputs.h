@@ -28,6 +28,11 @@ class ScreenInput : public QObject {
     // The names of the caption's label and of the unit's label in the view.
     Q_PROPERTY(QString captionControl READ captionControl CONSTANT)
     Q_PROPERTY(QString unitControl READ unitControl CONSTANT)
+    // Where inputs stand two to a row, this one takes the whole row (a long list's entries).
+    Q_PROPERTY(bool wide READ wide CONSTANT)
+    // Whether the screen shows the input now: false for one that applies only while another
+    // input holds some other value (a drain's slope while a leader is sized).
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
     struct Names {
@@ -45,6 +50,10 @@ public:
     QString caption() const { return m_names.caption; }
     void setCaption(const QString& caption);
     virtual QString kind() const = 0;
+    bool wide() const { return m_wide; }
+    void setWide(bool wide) { m_wide = wide; }
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
     QString captionControl() const { return m_names.captionControl; }
     QString unitControl() const
     {
@@ -53,6 +62,7 @@ public:
 
 signals:
     void captionChanged();
+    void shownChanged();
 
 protected:
     ScreenInput(Names names, std::function<void()> step, QObject* parent);
@@ -61,6 +71,8 @@ protected:
 private:
     Names m_names;
     std::function<void()> m_step;
+    bool m_wide = false;
+    bool m_shown = true;
 };
 
 class Choice : public velquin::logic::ScreenInput {
@@ -165,11 +177,41 @@ private:
     bool m_repeatable = false;
 };
 
+// The line above a result grid: a caption and the unit that follows it ("Roof Area Coverage for
+// the Stack in " and "sq. ft"), each shown by a label of that control name.
+class GridCaption : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString control READ control CONSTANT)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString unitControl READ unitControl CONSTANT)
+    Q_PROPERTY(QString unit READ unit NOTIFY changed)
+
+public:
+    GridCaption(QString control, QString unitControl, QObject* parent = nullptr);
+
+    QString control() const { return m_control; }
+    QString text() const { return m_text; }
+    QString unitControl() const { return m_unitControl; }
+    QString unit() const { return m_unit; }
+    void setText(const QString& text);
+    void setUnit(const QString& unit);
+
+signals:
+    void changed();
+
+private:
+    QString m_control;
+    QString m_unitControl;
+    QString m_text;
+    QString m_unit;
+};
+
 // A result grid under its json name ("flow", "capacity", ...), with its columns' fields and
-// headers as the model holds them.
+// headers as the model holds them, and the caption line the screen shows above it (null: none).
 struct Grid {
     QString name;
     ResultTableModel* model;
+    GridCaption* caption = nullptr;
 };
 
 } // namespace velquin::logic

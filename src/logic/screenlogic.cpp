@@ -62,6 +62,7 @@ Choice& ScreenLogic::addChoice(ScreenInput::Names names, RecordListModel& list, 
     connect(&list, &RecordListModel::currentIndexChanged, this, &ScreenLogic::inputSummaryChanged);
     connect(&list, &QAbstractItemModel::modelReset, this, &ScreenLogic::inputSummaryChanged);
     connect(choice, &Choice::unitChanged, this, &ScreenLogic::inputSummaryChanged);
+    connect(choice, &ScreenInput::shownChanged, this, &ScreenLogic::inputSummaryChanged);
     m_inputs.push_back(choice);
     return *choice;
 }
@@ -73,6 +74,7 @@ Field& ScreenLogic::addField(ScreenInput::Names names, QString text, std::functi
     connect(field, &Field::textChanged, this, &ScreenLogic::inputsChanged);
     connect(field, &Field::textChanged, this, &ScreenLogic::inputSummaryChanged);
     connect(field, &Field::unitChanged, this, &ScreenLogic::inputSummaryChanged);
+    connect(field, &ScreenInput::shownChanged, this, &ScreenLogic::inputSummaryChanged);
     m_inputs.push_back(field);
     return *field;
 }
@@ -80,7 +82,7 @@ Field& ScreenLogic::addField(ScreenInput::Names names, QString text, std::functi
 QVariantList ScreenLogic::screenInputObjects() const
 {
     QVariantList out;
-    for (ScreenInput* input : m_inputs)
+    for (ScreenInput* input : screenOrder())
         out.append(QVariant::fromValue(static_cast<QObject*>(input)));
     return out;
 }
@@ -88,9 +90,9 @@ QVariantList ScreenLogic::screenInputObjects() const
 QString ScreenLogic::inputSummary() const
 {
     QStringList parts;
-    for (const ScreenInput* input : m_inputs) {
+    for (const ScreenInput* input : screenOrder()) {
         // The unit system shows in the units of the values beside it.
-        if (input->option() == QLatin1String("units"))
+        if (input->option() == QLatin1String("units") || !input->shown())
             continue;
         QString part;
         QString unit;
@@ -136,6 +138,28 @@ Input& inputNamed(const std::vector<ScreenInput*>& inputs, QStringView control)
 }
 
 } // namespace
+
+void ScreenLogic::setScreenOrder(std::initializer_list<QStringView> controls)
+{
+    std::vector<ScreenInput*> order;
+    for (QStringView control : controls) {
+        ScreenInput& input = inputNamed<ScreenInput>(m_inputs, control);
+        if (std::find(order.begin(), order.end(), &input) != order.end())
+            qFatal("screen order names %s twice", qPrintable(control.toString()));
+        order.push_back(&input);
+    }
+    for (ScreenInput* input : m_inputs) {
+        if (std::find(order.begin(), order.end(), input) == order.end())
+            order.push_back(input);
+    }
+    m_screenOrder = std::move(order);
+}
+
+void ScreenLogic::setWideInputs(std::initializer_list<QStringView> controls)
+{
+    for (QStringView control : controls)
+        inputNamed<ScreenInput>(m_inputs, control).setWide(true);
+}
 
 Choice& ScreenLogic::choice(QStringView control) const
 {

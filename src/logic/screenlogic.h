@@ -40,12 +40,15 @@ class ScreenLogic : public QObject {
     Q_PROPERTY(QString databaseFile READ databaseFileText WRITE setDatabaseFileText)
     // The chart of the screen's grid; none where a chart would add nothing to the table.
     Q_PROPERTY(velquin::logic::ChartModel* chart READ chart CONSTANT)
-    // The inputs in the screen's order and the first result grid, as the generic screen lays
-    // them out.
+    // The inputs in the screen's order (screenOrder()) and the first result grid, as the generic
+    // screens lay them out.
     Q_PROPERTY(QVariantList screenInputs READ screenInputObjects CONSTANT)
     Q_PROPERTY(velquin::logic::ResultTableModel* firstGrid READ firstGrid CONSTANT)
-    // The inputs' current values on one line, in the screen's order ("Steel · 1/2 in · 5 gpm"),
-    // for the folded inputs a tap opens.
+    // A second result grid and the caption line above it, where the table has one (else null).
+    Q_PROPERTY(velquin::logic::ResultTableModel* secondGrid READ secondGrid CONSTANT)
+    Q_PROPERTY(velquin::logic::GridCaption* secondGridCaption READ secondGridCaption CONSTANT)
+    // The current values of the inputs shown, on one line in the screen's order ("Steel · 1/2 in ·
+    // 5 gpm"), for the folded inputs a tap opens.
     Q_PROPERTY(QString inputSummary READ inputSummary NOTIFY inputSummaryChanged)
 
 public:
@@ -85,10 +88,14 @@ public:
 
     // The choices and fields in the order the command line applies them, and the result grids.
     const std::vector<ScreenInput*>& inputs() const { return m_inputs; }
+    // The same inputs in the order the screen shows them.
+    const std::vector<ScreenInput*>& screenOrder() const { return m_screenOrder.empty() ? m_inputs : m_screenOrder; }
     const std::vector<Grid>& grids() const { return m_grids; }
     QVariantList screenInputObjects() const;
     QString inputSummary() const;
     ResultTableModel* firstGrid() const { return m_grids.empty() ? nullptr : m_grids.front().model; }
+    ResultTableModel* secondGrid() const { return m_grids.size() > 1 ? m_grids[1].model : nullptr; }
+    GridCaption* secondGridCaption() const { return m_grids.size() > 1 ? m_grids[1].caption : nullptr; }
     // Every input's value by its command-line option: a choice's entry as the command line
     // names it, a field's text.
     Q_INVOKABLE QVariantMap inputValues() const;
@@ -152,8 +159,17 @@ protected:
     Choice& addChoice(ScreenInput::Names names, RecordListModel& list, std::function<void()> step,
                       Choice::Repick repick = Choice::Repick::Runs, QStringList values = {});
     Field& addField(ScreenInput::Names names, QString text, std::function<void()> step, Field::Rules rules = {});
-    void addGrid(QString name, ResultTableModel& model) { m_grids.push_back({std::move(name), &model}); }
+    void addGrid(QString name, ResultTableModel& model, GridCaption* caption = nullptr)
+    {
+        m_grids.push_back({std::move(name), &model, caption});
+    }
     void addExclusiveOptions(QStringList options) { m_exclusive.push_back(std::move(options)); }
+    // The screen shows its inputs in this order rather than the command line's: the controls
+    // named first, the others after them in their own order. Names the screen lacks, or names
+    // given twice, are a programming error.
+    void setScreenOrder(std::initializer_list<QStringView> controls);
+    // These inputs take a whole row where the screen sets inputs two to a row.
+    void setWideInputs(std::initializer_list<QStringView> controls);
     // The chart of one of the grids, made once in the constructor.
     void addChart(ResultTableModel& grid, ChartPlan plan) { m_chart = new ChartModel(grid, std::move(plan), this); }
 
@@ -167,6 +183,7 @@ private:
     QString m_basisSection;
     std::filesystem::path m_databaseFile;
     std::vector<ScreenInput*> m_inputs;
+    std::vector<ScreenInput*> m_screenOrder;
     std::vector<Grid> m_grids;
     std::vector<QStringList> m_exclusive;
     ChartModel* m_chart = nullptr;

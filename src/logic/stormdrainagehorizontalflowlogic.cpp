@@ -15,6 +15,7 @@ StormDrainageHorizontalFlowLogic::StormDrainageHorizontalFlowLogic(QObject* pare
     ,
     // The layout's last column dg1gc6 shows the size; dg1gc0 .. dg1gc5 carry the six rates.
     m_areas(new ResultTableModel(drainage::roofAreaColumns(6, 0), this))
+    , m_areaCaption(new GridCaption(QStringLiteral("mtx"), QStringLiteral("unitarea0"), this))
 {
     m_units->setRecords(unitSystemEntries("label"), drainage::kOpeningUnitIndex);
     setBasis(QStringLiteral("storm-horizontal"),
@@ -27,25 +28,21 @@ StormDrainageHorizontalFlowLogic::StormDrainageHorizontalFlowLogic(QObject* pare
               },
               Choice::Repick::Ignored, {"si", "us"});
     addChoice(
-        {"mpitch", "slope", "slope (pitch) as listed", "Pitch:"}, *m_pitch, [this] { calculateHP(); },
+        {"mpitch", "slope", "slope (pitch) as listed", "Pitch:", "lbSchedule"}, *m_pitch, [this] { calculateHP(); },
         Choice::Repick::Ignored);
     addChoice(
-        {"pipes1", "material", "pipe material", "Available Pipes:"}, *m_pipes, [this] { calculateHP(); },
-        Choice::Repick::Ignored);
+        {"pipes1", "material", "pipe material", "Available Pipes:", "lblAvailPipe"}, *m_pipes,
+        [this] { calculateHP(); }, Choice::Repick::Ignored);
     addGrid(QStringLiteral("capacity"), *m_capacity);
-    addGrid(QStringLiteral("roofArea"), *m_areas);
+    addGrid(QStringLiteral("roofArea"), *m_areas, m_areaCaption);
     addChart(*m_capacity, {.xColumn = 1, .yColumns = {2}, .x = {{}, 1}, .y = {{}, 2}, .detailColumns = {0, 3}});
 }
 
 void StormDrainageHorizontalFlowLogic::layoutStateApplied()
 {
-    const QString text = layout() == core::Layout::PortraitPhone
-                             ? QStringLiteral("Roof Area Coverage for the Horizontal Drain ")
-                             : QStringLiteral("Roof Area Coverage for the Horizontal Drain in ");
-    if (text != m_mtx) {
-        m_mtx = text;
-        emit mtxChanged();
-    }
+    m_areaCaption->setText(layout() == core::Layout::PortraitPhone
+                               ? QStringLiteral("Roof Area Coverage for the Horizontal Drain ")
+                               : QStringLiteral("Roof Area Coverage for the Horizontal Drain in "));
 }
 
 void StormDrainageHorizontalFlowLogic::create()
@@ -65,10 +62,7 @@ void StormDrainageHorizontalFlowLogic::changeunit1()
     m_capacity->setHeader(2, drainage::flowHeader(units));
     m_capacity->setHeader(3, drainage::velocityHeader(units));
     drainage::setRateHeaders(*m_areas, units);
-    if (const QString unit = drainage::areaUnit(units); unit != m_areaUnit) {
-        m_areaUnit = unit;
-        emit unitarea0Changed();
-    }
+    m_areaCaption->setUnit(drainage::areaUnit(units));
     m_pitch->setRecords(units == core::UnitSystem::Si ? drainage::pitchmetric() : drainage::pitchimperial(), 0);
 }
 

@@ -15,9 +15,6 @@ class StormDrainageHorizontalFlowLogic : public velquin::logic::ScreenLogic {
     Q_PROPERTY(velquin::logic::Choice* pipes1 READ pipes1Choice CONSTANT)
     Q_PROPERTY(velquin::logic::ResultTableModel* dgh READ dgh CONSTANT)
     Q_PROPERTY(velquin::logic::ResultTableModel* dgh1 READ dgh1 CONSTANT)
-    // Caption of the roof-area grid, followed on screen by the area unit unitarea0.
-    Q_PROPERTY(QString mtx READ mtx NOTIFY mtxChanged)
-    Q_PROPERTY(QString unitarea0 READ unitarea0 NOTIFY unitarea0Changed)
 
 public:
     explicit StormDrainageHorizontalFlowLogic(QObject* parent = nullptr);
@@ -30,8 +27,9 @@ public:
     Choice* unitchhChoice() const { return &choice(u"unitchh"); }
     Choice* mpitchChoice() const { return &choice(u"mpitch"); }
     Choice* pipes1Choice() const { return &choice(u"pipes1"); }
-    QString mtx() const { return m_mtx; }
-    QString unitarea0() const { return m_areaUnit; }
+    // Caption of the roof-area grid, followed on screen by the area unit unitarea0.
+    QString mtx() const { return m_areaCaption->text(); }
+    QString unitarea0() const { return m_areaCaption->unit(); }
 
     void create() override;
 
@@ -39,10 +37,6 @@ public:
     void changeunit1(); // unit-system setup: headers, area unit, slope list
     void openDB1();     // setup, then the material list
     void calculateHP();
-
-signals:
-    void mtxChanged();
-    void unitarea0Changed();
 
 protected:
     void layoutStateApplied() override;
@@ -53,8 +47,7 @@ private:
     RecordListModel* m_pipes;
     ResultTableModel* m_capacity;
     ResultTableModel* m_areas;
-    QString m_mtx;
-    QString m_areaUnit;
+    GridCaption* m_areaCaption;
 };
 
 } // namespace velquin::logic

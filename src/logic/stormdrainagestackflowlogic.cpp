@@ -12,7 +12,9 @@ StormDrainageStackFlowLogic::StormDrainageStackFlowLogic(QObject* parent)
     , m_capacity(new ResultTableModel(
           {{"dggc0", "NominalSize", "Nominal Size"}, {"dggc1", "ID", {}}, {"dggc2", "flow", {}}}, this))
     , m_areas(new ResultTableModel(drainage::roofAreaColumns(0, 1), this))
+    , m_areaCaption(new GridCaption(QStringLiteral("mtx"), QStringLiteral("unitarea"), this))
 {
+    m_areaCaption->setText(QStringLiteral("Roof Area Coverage for the Stack in "));
     m_units->setRecords(unitSystemEntries("label"), drainage::kOpeningUnitIndex);
     setBasis(QStringLiteral("storm-stack"),
              QStringLiteral("Q = 27.88 r^(5/3) D^(8/3) at the listed fill ratio; the codes' leader tables use 7/24"));
@@ -23,13 +25,13 @@ StormDrainageStackFlowLogic::StormDrainageStackFlowLogic(QObject* parent)
               },
               Choice::Repick::Ignored, {"si", "us"});
     addChoice(
-        {"fillratio", "fill-ratio", "fill ratio as listed", ""}, *m_ratio, [this] { calculateDW(); },
+        {"fillratio", "fill-ratio", "fill ratio as listed", "", "lbSchedule"}, *m_ratio, [this] { calculateDW(); },
         Choice::Repick::Ignored);
     addChoice(
-        {"pipes", "material", "pipe material", "Available Pipes:"}, *m_pipes, [this] { calculateDW(); },
+        {"pipes", "material", "pipe material", "Available Pipes:", "lblAvailPipe"}, *m_pipes, [this] { calculateDW(); },
         Choice::Repick::Ignored);
     addGrid(QStringLiteral("capacity"), *m_capacity);
-    addGrid(QStringLiteral("roofArea"), *m_areas);
+    addGrid(QStringLiteral("roofArea"), *m_areas, m_areaCaption);
     addChart(*m_capacity, {.xColumn = 1, .yColumns = {2}, .x = {{}, 1}, .y = {{}, 2}, .detailColumns = {0}});
     layoutStateApplied();
 }
@@ -58,10 +60,7 @@ void StormDrainageStackFlowLogic::changeunit()
     m_capacity->setHeader(1, drainage::diameterHeader(units));
     m_capacity->setHeader(2, drainage::flowHeader(units));
     drainage::setRateHeaders(*m_areas, units);
-    if (const QString unit = drainage::areaUnit(units); unit != m_areaUnit) {
-        m_areaUnit = unit;
-        emit unitareaChanged();
-    }
+    m_areaCaption->setUnit(drainage::areaUnit(units));
 }
 
 void StormDrainageStackFlowLogic::openDB()

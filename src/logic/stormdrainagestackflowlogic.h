@@ -15,8 +15,6 @@ class StormDrainageStackFlowLogic : public velquin::logic::ScreenLogic {
     Q_PROPERTY(velquin::logic::Choice* pipes READ pipesChoice CONSTANT)
     Q_PROPERTY(velquin::logic::ResultTableModel* dg READ dg CONSTANT)
     Q_PROPERTY(velquin::logic::ResultTableModel* dg1 READ dg1 CONSTANT)
-    // Caption of the fill-ratio list (shorter in the landscape phone layout).
-    Q_PROPERTY(QString unitarea READ unitarea NOTIFY unitareaChanged)
 
 public:
     explicit StormDrainageStackFlowLogic(QObject* parent = nullptr);
@@ -29,8 +27,10 @@ public:
     Choice* unitchChoice() const { return &choice(u"unitch"); }
     Choice* fillratioChoice() const { return &choice(u"fillratio"); }
     Choice* pipesChoice() const { return &choice(u"pipes"); }
+    // Caption of the fill-ratio list (shorter in the landscape phone layout).
     QString lbSchedule() const { return choice(u"fillratio").caption(); }
-    QString unitarea() const { return m_areaUnit; }
+    // The area unit after the roof-area grid's caption.
+    QString unitarea() const { return m_areaCaption->unit(); }
 
     void create() override;
 
@@ -38,9 +38,6 @@ public:
     void changeunit(); // unit-system setup: headers and area unit
     void openDB();     // setup, then the fill-ratio and material lists
     void calculateDW();
-
-signals:
-    void unitareaChanged();
 
 protected:
     void layoutStateApplied() override;
@@ -51,7 +48,7 @@ private:
     RecordListModel* m_pipes;
     ResultTableModel* m_capacity;
     ResultTableModel* m_areas;
-    QString m_areaUnit;
+    GridCaption* m_areaCaption;
 };
 
 } // namespace velquin::logic

@@ -78,6 +78,9 @@ StormDrainSizingLogic::StormDrainSizingLogic(QObject* parent)
         kDefaultAreaUs, [this] { compute(); }, rangeRules([this] { return core::inputranges::kRoofArea.in(units()); }));
     addGrid(QStringLiteral("sizes"), *sizes());
     addExclusiveOptions({QStringLiteral("fill-ratio"), QStringLiteral("slope")});
+    setScreenOrder({u"units", u"material", u"conduit"});
+    setWideInputs({u"units", u"material", u"city"});
+    choice(u"slope").setShown(false);
     unitsChanged();
 }
 
@@ -113,6 +116,8 @@ void StormDrainSizingLogic::setConduit(int index)
     m_conduits.setCurrentIndex(index == 1 ? 1 : 0);
     if (const bool leader = index != 1; leader != m_leader) {
         m_leader = leader;
+        choice(u"fillRatio").setShown(leader);
+        choice(u"slope").setShown(!leader);
         emit conduitChanged();
     }
     compute();

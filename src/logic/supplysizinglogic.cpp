@@ -79,11 +79,11 @@ SupplySizingLogic::SupplySizingLogic(QObject* parent)
         {"length", "length", "developed length to the highest fixture, ft (default 100)", "Developed Length:"},
         QStringLiteral("100"), [this] { compute(); }, within(kDevelopedLength))
         .setUnit(QStringLiteral("ft"));
-    addChoice({"pipeType", "pipe-type", "pipe type", "Pipe Type:"}, m_pipes, [this] {
-        readWaterSchedules(*this, m_pipes, m_schedules);
+    addChoice({"pipeType", "pipe-type", "pipe type", "Pipe Type:"}, m_pipe.types, [this] {
+        m_pipe.readTypeSchedules(database());
         compute();
     });
-    addChoice({"schedule", "schedule", "option or schedule of the pipe type", "Option/Schedule:"}, m_schedules,
+    addChoice({"schedule", "schedule", "option or schedule of the pipe type", "Option/Schedule:"}, m_pipe.schedules,
               [this] { compute(); });
     addField(
         {"maxVelocity", "max-velocity", "velocity limit, empty for none (default 8 ft/s)", "Velocity Limit:"},
@@ -91,12 +91,14 @@ SupplySizingLogic::SupplySizingLogic(QObject* parent)
         rangeRules([] { return kVelocityLimit.us; }, Empty::NoLimit))
         .setUnit(QStringLiteral("ft/s"));
     addGrid(QStringLiteral("sizes"), *sizes());
+    setWideInputs({u"code", u"pipeType"});
     setBasis(QStringLiteral("size-supply"), codetables::demandBasis(QStringLiteral("IPC")));
 }
 
 void SupplySizingLogic::create()
 {
-    readWaterPipeTypes(*this, m_pipes, m_schedules);
+    m_pipe.readTypes(database());
+    m_pipe.readTypeSchedules(database());
     compute();
 }
 
@@ -164,8 +166,8 @@ void SupplySizingLogic::compute()
         return;
     }
     const core::WaterLimits limits{sizing::limitValue(field(u"maxVelocity").text()), allowable};
-    WaterSizes sized = sizeWaterPipes(*this, m_pipes, m_schedules, core::WaterMethod::HazenWilliams,
-                                      core::UnitSystem::Us, demand.flow, limits);
+    WaterSizes sized =
+        sizeWaterPipes(*this, m_pipe, core::WaterMethod::HazenWilliams, core::UnitSystem::Us, demand.flow, limits);
     if (!sized.ok)
         return showNothing(QStringLiteral("No pipe to size"));
     showSizes(std::move(sized.rows), sized.pick,

@@ -7,6 +7,7 @@
 
 #include "core/codesizing.h"
 #include "logic/sizinglogic.h"
+#include "logic/waterpipesizinglogic.h"
 
 namespace velquin::logic {
 
@@ -62,8 +63,7 @@ private:
 
     RecordListModel m_codes{QStringLiteral("label")};
     RecordListModel m_systems{QStringLiteral("label")};
-    RecordListModel m_pipes{QStringLiteral("PipeType")};
-    RecordListModel m_schedules{QStringLiteral("type")};
+    HwPipeLists m_pipe{kWaterScheduleField};
     double m_demand = 0;
     std::optional<double> m_allowable;
 };

@@ -35,11 +35,11 @@ WaterPipeSizingLogic::WaterPipeSizingLogic(QObject* parent)
               [this] { compute(); }, Choice::Repick::Runs, {"hazen-williams", "darcy-weisbach"});
     addChoice({"units", "units", "unit system (default us)", "Unit System:"}, m_units, [this] { unitsChanged(); },
               Choice::Repick::Runs, {"si", "us"});
-    addChoice({"pipeType", "pipe-type", "pipe type", "Pipe Type:"}, m_pipes, [this] {
-        readSchedules();
+    addChoice({"pipeType", "pipe-type", "pipe type", "Pipe Type:"}, m_pipe.types, [this] {
+        m_pipe.readTypeSchedules(database());
         compute();
     });
-    addChoice({"schedule", "schedule", "option or schedule of the pipe type", "Option/Schedule:"}, m_schedules,
+    addChoice({"schedule", "schedule", "option or schedule of the pipe type", "Option/Schedule:"}, m_pipe.schedules,
               [this] { compute(); });
     addField(
         {"flow", "flow", "design flow (default 100 gpm, 400 lpm)", "Design Flow:"}, kDefaultFlowUs,
@@ -54,12 +54,15 @@ WaterPipeSizingLogic::WaterPipeSizingLogic(QObject* parent)
         QString(), [this] { compute(); },
         rangeRules([this] { return core::inputranges::kLossLimit.in(units()); }, Empty::NoLimit));
     addGrid(QStringLiteral("sizes"), *sizes());
+    setScreenOrder({u"units", u"pipeType", u"method", u"schedule"});
+    setWideInputs({u"units", u"pipeType"});
     unitsChanged();
 }
 
 void WaterPipeSizingLogic::create()
 {
-    readPipeTypes();
+    m_pipe.readTypes(database());
+    m_pipe.readTypeSchedules(database());
     compute();
 }
 
@@ -83,33 +86,15 @@ void WaterPipeSizingLogic::unitsChanged()
     compute();
 }
 
-void readWaterPipeTypes(const ScreenLogic& logic, RecordListModel& pipes, RecordListModel& schedules)
+WaterSizes sizeWaterPipes(const ScreenLogic& logic, const HwPipeLists& pipe, core::WaterMethod method,
+                          core::UnitSystem units, double flow, const core::WaterLimits& limits)
 {
-    pipes.setRecords(rowsOf(logic.database().list("SELECT DISTINCT PipeType FROM hw")), 0);
-    readWaterSchedules(logic, pipes, schedules);
-}
-
-void readWaterSchedules(const ScreenLogic& logic, const RecordListModel& pipes, RecordListModel& schedules)
-{
-    if (!pipes.hasCurrent()) {
-        schedules.clear();
-        return;
-    }
-    schedules.setRecords(
-        rowsOf(logic.database().list("SELECT DISTINCT type FROM hw WHERE PipeType = ?1 ORDER BY typechar",
-                                     {*pipes.current()->find("PipeType")})),
-        0);
-}
-
-WaterSizes sizeWaterPipes(const ScreenLogic& logic, const RecordListModel& pipes, const RecordListModel& schedules,
-                          core::WaterMethod method, core::UnitSystem units, double flow,
-                          const core::WaterLimits& limits)
-{
-    if (!pipes.hasCurrent() || !schedules.hasCurrent())
+    if (!pipe.typeAndScheduleChosen())
         return {};
+    const auto [type, schedule] = pipe.typeScheduleKeys();
     const data::QueryResult read = logic.database().list(
         "SELECT size, MetricSize, ID, MetricID, hwr, COF FROM hw WHERE PipeType = ?1 AND type = ?2 ORDER BY ID",
-        {*pipes.current()->find("PipeType"), *schedules.current()->find("type")});
+        {type, schedule});
     if (!read.ok || read.rows.empty())
         return {};
 
@@ -117,7 +102,8 @@ WaterSizes sizeWaterPipes(const ScreenLogic& logic, const RecordListModel& pipes
     const char* coefficientColumn = method == core::WaterMethod::HazenWilliams ? "hwr" : "COF";
     const core::Bounds coefficientBounds =
         method == core::WaterMethod::HazenWilliams ? core::pipebounds::kHazenC : core::pipebounds::kDarcyF;
-    const std::string pipeName = pipes.currentText().toStdString() + ' ' + schedules.currentText().toStdString();
+    const std::string pipeName =
+        pipe.types.currentText().toStdString() + ' ' + pipe.schedules.currentText().toStdString();
     std::vector<core::WaterPipe> candidates;
     for (const data::Record& row : read.rows) {
         // A row whose numbers the formula cannot take is noted as damage and shows no figures.
@@ -146,16 +132,6 @@ WaterSizes sizeWaterPipes(const ScreenLogic& logic, const RecordListModel& pipes
     return out;
 }
 
-void WaterPipeSizingLogic::readPipeTypes()
-{
-    readWaterPipeTypes(*this, m_pipes, m_schedules);
-}
-
-void WaterPipeSizingLogic::readSchedules()
-{
-    readWaterSchedules(*this, m_pipes, m_schedules);
-}
-
 void WaterPipeSizingLogic::compute()
 {
     // Without figures until a sizing succeeds, so that none stays from inputs since changed.
@@ -163,7 +139,7 @@ void WaterPipeSizingLogic::compute()
     setBasis(hazenWilliams ? QStringLiteral("hazen-williams") : QStringLiteral("darcy-weisbach"),
              (hazenWilliams ? QStringLiteral("Hazen-Williams") : QStringLiteral("Darcy-Weisbach"))
                  + QStringLiteral(" table rows at the design flow; smallest size within the limits"));
-    if (!m_pipes.hasCurrent() || !m_schedules.hasCurrent())
+    if (!m_pipe.typeAndScheduleChosen())
         return showNothing(QStringLiteral("No pipe to size"));
     if (showInvalidField())
         return;
@@ -173,7 +149,7 @@ void WaterPipeSizingLogic::compute()
     const double flow = *sizing::positiveNumber(field(u"flow").text());
     const core::WaterLimits limits{sizing::limitValue(field(u"maxVelocity").text()),
                                    sizing::limitValue(field(u"maxLoss").text())};
-    WaterSizes sized = sizeWaterPipes(*this, m_pipes, m_schedules, m, u, flow, limits);
+    WaterSizes sized = sizeWaterPipes(*this, m_pipe, m, u, flow, limits);
     if (!sized.ok)
         return showNothing(QStringLiteral("No pipe to size"));
 

@@ -5,14 +5,14 @@
 
 #include "core/pipeflow.h"
 #include "core/sizing.h"
+#include "logic/hwpipelists.h"
 #include "logic/sizinglogic.h"
 
 namespace velquin::logic {
 
-// The pipe choices the water sizing screens share: the pipe types of hw and, for the one chosen,
-// its options and schedules in their sort order.
-void readWaterPipeTypes(const ScreenLogic& logic, RecordListModel& pipes, RecordListModel& schedules);
-void readWaterSchedules(const ScreenLogic& logic, const RecordListModel& pipes, RecordListModel& schedules);
+// The water sizing screens pick a pipe type of hw and one of its options or schedules over all its
+// sizes (HwPipeLists::readTypeSchedules), the schedules' records carrying the field "type".
+inline const QString kWaterScheduleField = QStringLiteral("type");
 
 // Every size of the chosen pipe type and schedule, sized for flow: the grid's rows (size,
 // velocity, loss, limit broken) and the pick. A row whose numbers the formula cannot take is
@@ -22,9 +22,8 @@ struct WaterSizes {
     std::vector<data::Record> rows;
     int pick = -1;
 };
-WaterSizes sizeWaterPipes(const ScreenLogic& logic, const RecordListModel& pipes, const RecordListModel& schedules,
-                          core::WaterMethod method, core::UnitSystem units, double flow,
-                          const core::WaterLimits& limits);
+WaterSizes sizeWaterPipes(const ScreenLogic& logic, const HwPipeLists& pipe, core::WaterMethod method,
+                          core::UnitSystem units, double flow, const core::WaterLimits& limits);
 
 class WaterPipeSizingLogic : public velquin::logic::SizingLogic {
     Q_OBJECT
@@ -57,14 +56,11 @@ public:
 
 private:
     void unitsChanged();
-    void readPipeTypes();
-    void readSchedules();
     void compute();
 
     RecordListModel m_methods{QStringLiteral("label")};
     RecordListModel m_units{QStringLiteral("label")};
-    RecordListModel m_pipes{QStringLiteral("PipeType")};
-    RecordListModel m_schedules{QStringLiteral("type")};
+    HwPipeLists m_pipe{kWaterScheduleField};
     core::UnitSystem m_shownUnits = core::UnitSystem::Us;
 };
 

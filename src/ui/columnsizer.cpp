@@ -143,6 +143,9 @@ qreal ColumnSizer::headerHeight() const
 
 void ColumnSizer::measure()
 {
+    measureCells();
+    measureLines(3);
+    m_leastTotal = m_total;
     measureLines(2);
     m_twoLineTotal = m_total;
     if (m_room > 0 && m_total > m_room)
@@ -150,28 +153,38 @@ void ColumnSizer::measure()
     emit measured();
 }
 
+void ColumnSizer::measureCells()
+{
+    m_cellWidths.clear();
+    if (!m_model)
+        return;
+    const QFontMetricsF cells(cellFont());
+    const int rows = m_model->rowCount();
+    const int columns = m_model->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        qreal widest = 0;
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, cells.horizontalAdvance(m_model->index(r, c).data().toString()));
+        m_cellWidths.push_back(widest);
+    }
+}
+
 void ColumnSizer::measureLines(int maxLines)
 {
     m_widths.clear();
     m_total = 0;
     m_headerLines = 1;
-    if (m_model) {
-        const QFont headerFont = this->headerFont();
-        const QFontMetricsF cells(cellFont());
-        const int rows = m_model->rowCount();
-        const int columns = m_model->columnCount();
-        for (int c = 0; c < columns; ++c) {
-            const auto [header, lines] =
-                wrappedWidth(m_model->headerData(c, Qt::Horizontal).toString(), headerFont, maxLines);
-            m_headerLines = std::max(m_headerLines, lines);
-            qreal widest = header;
-            for (int r = 0; r < rows; ++r)
-                widest = std::max(widest, cells.horizontalAdvance(m_model->index(r, c).data().toString()));
-            // Whole units, and one more: the text engine's own layout may round up a fraction.
-            const qreal w = std::ceil(widest) + 1 + m_padding;
-            m_widths.push_back(w);
-            m_total += w;
-        }
+    if (!m_model)
+        return;
+    const QFont headerFont = this->headerFont();
+    for (std::size_t c = 0; c < m_cellWidths.size(); ++c) {
+        const auto [header, lines] =
+            wrappedWidth(m_model->headerData(int(c), Qt::Horizontal).toString(), headerFont, maxLines);
+        m_headerLines = std::max(m_headerLines, lines);
+        // Whole units, and one more: the text engine's own layout may round up a fraction.
+        const qreal w = std::ceil(std::max(header, m_cellWidths[c])) + 1 + m_padding;
+        m_widths.push_back(w);
+        m_total += w;
     }
 }
 

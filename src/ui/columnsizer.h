@@ -27,6 +27,9 @@ class ColumnSizer : public QObject {
     Q_PROPERTY(qreal room READ room WRITE setRoom NOTIFY inputsChanged)
     Q_PROPERTY(QVariantList widths READ widths NOTIFY measured)
     Q_PROPERTY(qreal totalWidth READ totalWidth NOTIFY measured)
+    // The total with headers in up to three lines, whatever the room: the least width that shows
+    // every column whole.
+    Q_PROPERTY(qreal leastWidth READ leastWidth NOTIFY measured)
     Q_PROPERTY(int headerLines READ headerLines NOTIFY measured)
     // Height of the header row: its lines in the header font, and the padding.
     Q_PROPERTY(qreal headerHeight READ headerHeight NOTIFY measured)
@@ -51,6 +54,7 @@ public:
 
     QVariantList widths() const;
     qreal totalWidth() const { return m_total; }
+    qreal leastWidth() const { return m_leastTotal; }
     int headerLines() const { return m_headerLines; }
     qreal headerHeight() const;
 
@@ -64,6 +68,7 @@ signals:
 
 private:
     void measure();
+    void measureCells();
     void measureLines(int maxLines);
     QPointer<QAbstractItemModel> m_model;
     QString m_family;
@@ -72,6 +77,9 @@ private:
     qreal m_padding = 16;
     qreal m_room = 0;
     qreal m_twoLineTotal = 0;
+    qreal m_leastTotal = 0;
+    // The widest cell of each column, without padding.
+    std::vector<qreal> m_cellWidths;
     std::vector<qreal> m_widths;
     qreal m_total = 0;
     int m_headerLines = 1;

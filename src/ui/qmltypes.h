@@ -79,6 +79,13 @@ struct FieldForeign {
     QML_UNCREATABLE("fields belong to a screen's logic")
 };
 
+struct GridCaptionForeign {
+    Q_GADGET
+    QML_FOREIGN(velquin::logic::GridCaption)
+    QML_NAMED_ELEMENT(GridCaption)
+    QML_UNCREATABLE("grid captions belong to a screen's logic")
+};
+
 struct PipeFlowTableLogicForeign {
     Q_GADGET
     QML_FOREIGN(velquin::logic::PipeFlowTableLogic)

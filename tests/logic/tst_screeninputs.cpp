@@ -3,9 +3,13 @@
 // cannot use gives a hint with its unit and marks the grid stale, while the screen still reads
 // the text as before.
 #include "drainagefixture.h"
+#include "logic/designtables.h"
 #include "logic/fulegasdesigntablelogic.h"
 #include "logic/hazenwilliamsdesigntablelogic.h"
 #include "logic/manningdesigntablelogic.h"
+#include "logic/stormdrainagehorizontalflowlogic.h"
+#include "logic/stormdrainagestackflowlogic.h"
+#include "logic/waterpipesizinglogic.h"
 #include "openscreen.h"
 #include "pipefixture.h"
 
@@ -87,6 +91,46 @@ private slots:
         QCOMPARE(s->inputSummary().split(QStringLiteral(" \u00b7 ")).size(), int(s->inputs().size()) - 1);
     }
 
+    // The generic screens lay out screenInputs: every input of every table, each once, whatever
+    // order the screen shows them in.
+    void screenOrderHoldsEveryInputOnce()
+    {
+        for (const DesignTableInfo& table : designTables()) {
+            const std::unique_ptr<ScreenLogic> s = table.make();
+            const QVariantList shown = s->screenInputObjects();
+            QCOMPARE(shown.size(), qsizetype(s->inputs().size()));
+            for (const ScreenInput* input : s->inputs()) {
+                const auto times = std::count_if(shown.begin(), shown.end(),
+                                                 [input](const QVariant& v) { return v.value<QObject*>() == input; });
+                QVERIFY2(times == 1, qPrintable(table.name + u' ' + input->control()));
+            }
+        }
+    }
+
+    // The two pipe picks over hw: the design table's schedules are those of the size chosen,
+    // the water sizing's those of the type at any size; typechar order in both.
+    void pipeCascades()
+    {
+        auto table = openScreen<HazenWilliamsDesignTableLogic>(m_db);
+        const RecordListModel& tableSchedules = *table->choice(u"dgPipeCategory").list();
+        table->applyInputValues({{"pipe-type", "Steel"}, {"size", "1/2"}});
+        QCOMPARE(tableSchedules.texts(), QStringList{"STD"});
+        table->applyInputValues({{"size", "1"}});
+        QCOMPARE(tableSchedules.texts(), (QStringList{"XS", "STD"}));
+
+        auto water = openScreen<WaterPipeSizingLogic>(m_db);
+        water->applyInputValues({{"pipe-type", "Steel"}});
+        QCOMPARE(water->scheduleChoice()->list()->texts(), (QStringList{"XS", "STD"}));
+        QCOMPARE(water->sizes()->rows(), 1);
+        QCOMPARE(water->sizes()->cellText(0, 0), QStringLiteral("1"));
+        water->applyInputValues({{"schedule", "STD"}});
+        QCOMPARE(water->sizes()->rows(), 2);
+        QCOMPARE(water->sizes()->cellText(0, 0), QStringLiteral("1/2"));
+        water->applyInputValues({{"pipe-type", fixture::kQuotedPipe}});
+        QCOMPARE(water->scheduleChoice()->list()->texts(), QStringList{"K"});
+        QCOMPARE(water->sizes()->rows(), 1);
+    }
+
     void flowHints_data()
     {
         QTest::addColumn<QString>("text");
@@ -149,6 +193,54 @@ private slots:
         QCOMPARE(s->iprField()->hint(),
                  invalid ? QStringLiteral("Needs a number from 0.05 to 125, in psi") : QString());
         QCOMPARE(rows.count() > 0, recomputed);
+    }
+
+    // A table with two grids describes the second and its caption line for the generic screen:
+    // the caption's labels by name, its unit following the unit system; one grid describes none.
+    void secondGrid_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("unitControl");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("stack") << "stack"
+                               << "unitch"
+                               << "unitarea"
+                               << "Roof Area Coverage for the Stack in ";
+        QTest::newRow("horizontal") << "horizontal"
+                                    << "unitchh"
+                                    << "unitarea0"
+                                    << "Roof Area Coverage for the Horizontal Drain ";
+    }
+    void secondGrid()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, units);
+        const auto db = drainagefixture::sd();
+        std::unique_ptr<ScreenLogic> s;
+        if (table == QLatin1String("stack"))
+            s = openScreen<StormDrainageStackFlowLogic>(db.file());
+        else
+            s = openScreen<StormDrainageHorizontalFlowLogic>(db.file());
+        QCOMPARE(s->grids().size(), std::size_t(2));
+        QCOMPARE(s->firstGrid(), s->grids()[0].model);
+        QCOMPARE(s->secondGrid(), s->grids()[1].model);
+        QVERIFY(s->secondGrid()->rows() > 0);
+        GridCaption* caption = s->secondGridCaption();
+        QVERIFY(caption);
+        QCOMPARE(caption->control(), QStringLiteral("mtx"));
+        QTEST(caption->unitControl(), "unitControl");
+        QTEST(caption->text(), "caption");
+        QCOMPARE(caption->unit(), QStringLiteral("sq. ft"));
+        QSignalSpy changed(caption, &GridCaption::changed);
+        s->choice(units).pick(0);
+        QCOMPARE(caption->unit(), QStringLiteral("sq. m"));
+        QCOMPARE(changed.count(), 1);
+
+        auto one = openScreen<HazenWilliamsDesignTableLogic>(m_db);
+        QVERIFY(one->firstGrid());
+        QCOMPARE(one->secondGrid(), nullptr);
+        QCOMPARE(one->secondGridCaption(), nullptr);
     }
 
     // The view names the state; a name of no state changes nothing and says so.

@@ -448,17 +448,28 @@ private slots:
         QCOMPARE(s->cityChoice()->list()->currentText(), QStringLiteral("Rate as typed"));
     }
 
-    // A fill ratio makes the sizing a leader's, a slope a drain's.
+    // A fill ratio makes the sizing a leader's, a slope a drain's; the screen shows, and its
+    // folded line names, only the list of the conduit sized.
     void conduitFollowsTheList()
     {
         auto s = opened<StormDrainSizingLogic>({});
+        const QString ratio = s->fillRatioChoice()->list()->currentText();
+        const QString slope = s->slopeChoice()->list()->textAt(2);
+        auto showsOnly = [&s](const Choice* shown, const Choice* hidden, const QString& text, const QString& absent) {
+            QVERIFY(shown->shown() && !hidden->shown());
+            QVERIFY2(s->inputSummary().contains(text) && !s->inputSummary().contains(absent),
+                     qPrintable(s->inputSummary()));
+        };
         QVERIFY(s->leader());
+        showsOnly(s->fillRatioChoice(), s->slopeChoice(), ratio, slope);
         s->slopeChoice()->pick(2);
         QVERIFY(!s->leader());
         QCOMPARE(s->basisSection(), QStringLiteral("storm-horizontal"));
+        showsOnly(s->slopeChoice(), s->fillRatioChoice(), slope, ratio);
         s->fillRatioChoice()->pick(6);
         QVERIFY(s->leader());
         QCOMPARE(s->basisSection(), QStringLiteral("storm-stack"));
+        showsOnly(s->fillRatioChoice(), s->slopeChoice(), s->fillRatioChoice()->list()->currentText(), slope);
     }
 
     // A text a sizing cannot use empties the grid and the basis line's figures, and says which

@@ -16,9 +16,20 @@ DesignScreen {
     id: screen
     // Whether the grid stands to the right of the inputs on a landscape tablet too.
     property bool besideOnLandscapeTablet: true
-    readonly property bool landscape: layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet)
+    // The layout states that put the inputs beside the grid. Two grids stand there only where
+    // they fit side by side in the width left beside the inputs; else the inputs stand above, as
+    // in portrait.
+    readonly property bool landscapeState: layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet)
+    readonly property bool landscape: landscapeState && (!twoGrids || pairWidth <= width - 2 * edge - Math.round(width * 0.42) - 2 * Theme.margin)
     // The grid's name in the view.
     property string gridName: "dgResults"
+    // The logic's second grid, under its caption line: beside the first where the width holds
+    // both whole, and in landscape, where the height is scarcer (the first whole, the second
+    // scrolling sideways where it must); else under the first, the two sharing the height.
+    property string secondGridName: "secondGrid"
+    readonly property bool twoGrids: logic !== null && logic.secondGrid !== null
+    readonly property real pairWidth: resultGrid.naturalWidth + Theme.margin + secondGrid.naturalWidth
+    readonly property bool gridsBeside: twoGrids && (pairWidth <= gridWidth || width > height)
     // The overflow menu's entry that finds a typed value in the grid's first column (e.g. "Go to
     // a flow…"); empty: none.
     property string jumpLabel
@@ -64,6 +75,10 @@ DesignScreen {
         }
     }
 
+    // Inputs a view lays out itself, by control name (e.g. a choice as a group of buttons): each
+    // Component is made in the input's place with its choice or field set. Empty: none.
+    property var inputDelegates: ({})
+
     // Lines shown between the stale note and the grid (e.g. a legend of tinted rows).
     property alias gridHeader: header.data
     // Brings a row of the grid into view, marked (-1: none), for a value found by the view's own
@@ -86,11 +101,22 @@ DesignScreen {
         Caption {
             objectName: choiceInput.choice.captionControl
             text: choiceInput.choice.caption
+            visible: text.length > 0
         }
-        VComboBox {
-            objectName: choiceInput.choice.control
+        RowLayout {
             Layout.fillWidth: true
-            choice: choiceInput.choice
+            VComboBox {
+                objectName: choiceInput.choice.control
+                Layout.fillWidth: true
+                choice: choiceInput.choice
+            }
+            // The list's unit, where its caption does not carry one.
+            Label {
+                objectName: choiceInput.choice.unitControl
+                visible: text.length > 0
+                text: choiceInput.choice.unit
+                Layout.minimumWidth: implicitWidth
+            }
         }
     }
     // A field with its caption and unit; the text box carries the field's control name.
@@ -144,14 +170,37 @@ DesignScreen {
     basisSlot: landscape ? sideBasis : null
     basisSlotWidth: sideWidth
     // The columns' widths, known before the layouts run (see basisSlotWidth): the inputs' in
-    // landscape, and the grid's.
-    readonly property int edge: tablet ? Theme.margin : landscape ? 6 : 8
+    // landscape, and the grid's. On a phone the edge is narrower where the height is scarce (in
+    // landscape, and for two grids).
+    readonly property int edge: tablet ? Theme.margin : landscapeState || twoGrids ? 6 : 8
     readonly property real sideWidth: landscape ? Math.round(width * 0.42) : 0
     readonly property real gridWidth: landscape ? width - 2 * edge - sideWidth - 2 * Theme.margin : width - 2 * edge
     // The inputs' values on one line in place of the inputs, where the portrait screen cannot
     // hold both them and its answer.
     readonly property real room: contentItem.height - 2 * edge
-    readonly property real answerHeight: (stale.visible ? stale.implicitHeight + 2 : 0) + (header.visible ? header.implicitHeight + 2 : 0) + resultGrid.heightFor(Theme.answerRows(layoutState))
+    readonly property real answerHeight: (stale.visible ? stale.implicitHeight + 2 : 0) + (header.visible ? header.implicitHeight + 2 : 0) + (twoGrids ? pairHeightFor(Theme.answerRows(layoutState)) : resultGrid.heightFor(Theme.answerRows(layoutState)))
+    // The least height that shows this many rows of the two grids together: half of them each
+    // side by side (their rows level); stacked, the first grid's share and the rest under the
+    // caption.
+    function pairHeightFor(rows) {
+        const half = Math.ceil(rows / 2);
+        if (gridsBeside)
+            return Math.max(resultGrid.heightFor(half) - resultGrid.headerHeight, secondGrid.heightFor(half) - secondGrid.headerHeight) + Math.max(resultGrid.headerHeight, screen.secondCaptionHeight + secondGrid.headerHeight);
+        const first = firstGridModel ? Math.min(half, firstGridModel.rows) : half;
+        return resultGrid.heightFor(first) + screen.secondCaptionHeight + secondGrid.heightFor(rows - first);
+    }
+    readonly property ResultTableModel firstGridModel: logic ? logic.firstGrid : null
+    readonly property real secondCaptionHeight: secondCaption.caption ? secondCaption.implicitHeight : 0
+    // Stacked, the first grid takes whole rows: its share of the rows the height holds (more
+    // where the second grid has fewer), and the second grid the rest.
+    readonly property real firstGridHeight: {
+        if (!twoGrids || gridsBeside || !firstGridModel)
+            return -1;
+        const fixed = resultGrid.heightFor(0) + screen.secondCaptionHeight + secondGrid.heightFor(0);
+        const fit = Math.max(0, Math.floor((grids.height - fixed) / Theme.cellHeight));
+        const secondRows = logic.secondGrid.rows;
+        return resultGrid.heightFor(Math.max(Math.ceil(fit / 2), fit - secondRows));
+    }
 
     GridLayout {
         anchors.fill: parent
@@ -188,12 +237,13 @@ DesignScreen {
                     Component.onCompleted: {
                         const inputs = screen.logic ? screen.logic.screenInputs : [];
                         for (let i = 0; i < inputs.length; ++i) {
+                            const own = screen.inputDelegates[inputs[i].control];
                             if (inputs[i].kind === "choice")
-                                choiceComponent.createObject(inputColumn, {
+                                (own ? own : choiceComponent).createObject(inputColumn, {
                                         "choice": inputs[i]
                                     });
                             else
-                                fieldComponent.createObject(inputColumn, {
+                                (own ? own : fieldComponent).createObject(inputColumn, {
                                         "field": inputs[i]
                                     });
                         }
@@ -223,15 +273,63 @@ DesignScreen {
                 id: topHeader
                 holds: header
             }
-            ResultGrid {
-                id: resultGrid
-                objectName: screen.gridName
+            GridLayout {
+                id: grids
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // The grid and the lines above it share the least height the grid has alone.
-                Layout.minimumHeight: 200 - (topHeader.visible ? header.implicitHeight + 2 : 0)
-                fontSize: screen.fontSize
-                model: screen.logic ? screen.logic.firstGrid : null
+                columns: screen.gridsBeside ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: 0
+                ResultGrid {
+                    id: resultGrid
+                    objectName: screen.gridName
+                    Layout.fillWidth: !screen.gridsBeside
+                    Layout.fillHeight: screen.firstGridHeight < 0
+                    // Side by side, the grids share the width as their columns do; where both do not
+                    // fit, the first takes what it needs (its headers in three lines at most).
+                    Layout.preferredWidth: !screen.gridsBeside ? -1 : screen.pairWidth <= grids.width ? Math.floor(Math.max(naturalWidth, (grids.width - Theme.margin) * naturalWidth / screen.pairWidth)) : Math.min(naturalWidth, Math.max(leastWidth, grids.width - Theme.margin - secondGrid.naturalWidth))
+                    Layout.preferredHeight: screen.firstGridHeight
+                    // Side by side, its rows level with the second grid's under its caption.
+                    Layout.topMargin: screen.gridsBeside ? Math.max(0, screen.secondCaptionHeight + secondGrid.headerHeight - headerHeight) : 0
+                    // The grid and the lines above it share the least height the grid has alone.
+                    Layout.minimumHeight: 200 - (topHeader.visible ? header.implicitHeight + 2 : 0)
+                    fontSize: screen.fontSize
+                    model: screen.firstGridModel
+                }
+                ColumnLayout {
+                    visible: screen.twoGrids
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+                    // The unit follows the caption, on the next line when the caption fills it.
+                    Flow {
+                        id: secondCaption
+                        readonly property GridCaption caption: screen.logic ? screen.logic.secondGridCaption : null
+                        Layout.fillWidth: true
+                        visible: caption !== null
+                        Text {
+                            objectName: secondCaption.caption ? secondCaption.caption.control : ""
+                            width: Math.min(implicitWidth, secondCaption.width)
+                            wrapMode: Text.WordWrap
+                            text: secondCaption.caption ? secondCaption.caption.text : ""
+                            color: Theme.text
+                            font.pixelSize: Theme.captionSize(screen.tablet)
+                        }
+                        Label {
+                            objectName: secondCaption.caption ? secondCaption.caption.unitControl : ""
+                            text: secondCaption.caption ? secondCaption.caption.unit : ""
+                            font.pixelSize: Theme.captionSize(screen.tablet)
+                        }
+                    }
+                    ResultGrid {
+                        id: secondGrid
+                        objectName: screen.secondGridName
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        fontSize: screen.fontSize
+                        model: screen.logic ? screen.logic.secondGrid : null
+                    }
+                }
             }
         }
     }

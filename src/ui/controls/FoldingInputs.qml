@@ -65,7 +65,8 @@ ColumnLayout {
         Layout.preferredHeight: inputs.folds ? Math.min(contentHeight, inputs.openHeight) : contentHeight
         contentWidth: availableWidth
         clip: true
-        // A bar that stays in view says that more inputs lie below the fold.
-        ScrollBar.vertical.policy: contentHeight > height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        // A bar that stays in view says that more inputs lie below the fold (not before the
+        // first layout gives the view its height: the bar would fade out in the first frames).
+        ScrollBar.vertical.policy: height > 0 && contentHeight > height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     }
 }

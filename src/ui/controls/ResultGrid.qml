@@ -19,6 +19,8 @@ Item {
     readonly property bool fitsWhole: sizer.totalWidth <= width
     readonly property real headerHeight: sizer.headerHeight
     readonly property real naturalWidth: sizer.totalWidth
+    // The least width that shows every column whole (headers in up to three lines).
+    readonly property real leastWidth: sizer.leastWidth
     readonly property int cellPixelSize: grid.fontSize
     readonly property int headerPixelSize: Math.max(Theme.fontMinimum, Math.round(grid.fontSize * 0.82))
     property alias frozenWidth: frozen.width

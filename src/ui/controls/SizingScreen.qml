@@ -3,17 +3,37 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velquin
 
-// The screen design of the sizing screens: the inputs (the view's own children) above the grid
-// of candidate sizes in portrait and to its left in landscape, the verdict over the grid and the
-// pick marked in it; the basis line under everything, as on the design tables.
+// The screen design of the sizing screens: the inputs, laid out from the logic's description,
+// above the grid of candidate sizes in portrait and to its left in landscape, the verdict over
+// the grid and the pick marked in it; the basis line under everything, as on the design tables.
 DesignScreen {
     id: screen
     required property SizingLogic sizing
     logic: sizing
     readsRecord: false
     readonly property bool landscape: layoutState.startsWith("landscape")
-    // The inputs, laid out two to a row in portrait and one to a row beside the grid.
-    default property alias inputs: inputGrid.data
+    // Lines a view adds under the inputs (e.g. how a load is read), folded with them.
+    default property alias afterInputs: extras.data
+
+    // The inputs stand two to a row in portrait (a wide one takes the row) and one to a row
+    // beside the grid. The Qt 6.4 linter does not follow ids into a component: those lines carry
+    // "qmllint disable unqualified".
+    Component {
+        id: choiceComponent
+        InputChoice {
+            fontSize: screen.fontSize // qmllint disable unqualified
+            visible: choice.shown
+            Layout.columnSpan: choice.wide && !screen.landscape ? 2 : 1 // qmllint disable unqualified
+        }
+    }
+    Component {
+        id: fieldComponent
+        InputField {
+            fontSize: screen.fontSize // qmllint disable unqualified
+            visible: field.shown
+            Layout.columnSpan: field.wide && !screen.landscape ? 2 : 1 // qmllint disable unqualified
+        }
+    }
 
     // In landscape the grid has the screen's whole height: the verdict stands over the inputs, the
     // basis line under them.
@@ -69,12 +89,38 @@ DesignScreen {
                 summary: screen.sizing.inputSummary
                 fontSize: screen.fontSize
 
-                GridLayout {
-                    id: inputGrid
+                ColumnLayout {
                     width: inputScroll.availableWidth
-                    columns: screen.landscape ? 1 : 2
-                    rowSpacing: 2
-                    columnSpacing: Theme.margin
+                    spacing: 2
+                    GridLayout {
+                        id: inputGrid
+                        Layout.fillWidth: true
+                        columns: screen.landscape ? 1 : 2
+                        rowSpacing: 2
+                        columnSpacing: Theme.margin
+
+                        // Made here rather than by a Repeater, so that each control is a child of
+                        // the screen that findChild reaches by its name.
+                        Component.onCompleted: {
+                            const inputs = screen.sizing.screenInputs;
+                            for (let i = 0; i < inputs.length; ++i) {
+                                if (inputs[i].kind === "choice")
+                                    choiceComponent.createObject(inputGrid, {
+                                            "choice": inputs[i]
+                                        });
+                                else
+                                    fieldComponent.createObject(inputGrid, {
+                                            "field": inputs[i]
+                                        });
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        id: extras
+                        Layout.fillWidth: true
+                        visible: children.length > 0
+                        spacing: 2
+                    }
                 }
             }
             LayoutSlot {

@@ -3,80 +3,47 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velquin
 
-// Hot water multiplier: unit system, hot-water temperature, and the grid of mixing fractions.
-DesignScreen {
-    id: screen
+// Hot water multiplier: unit system as two radio buttons, hot-water temperature, and the grid of
+// mixing fractions.
+DesignTableScreen {
+    // The eleven columns take a landscape tablet's whole width, under the inputs.
+    besideOnLandscapeTablet: false
     logic: DHWMultiplierLogic {
-        id: dhw
     }
-    readonly property bool landscape: layoutState.startsWith("landscape")
+    inputDelegates: ({
+            "radiogroup1": unitButtons
+        })
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: Theme.margin
-        spacing: Theme.margin
-
-        GridLayout {
+    // The unit system's choice as one button per system, US customary first (entry 1 of the
+    // choice's list; SI is entry 0); the second button goes under the first where the row is
+    // too narrow for both.
+    Component {
+        id: unitButtons
+        Flow {
+            id: buttons
+            required property Choice choice
             Layout.fillWidth: true
-            columns: screen.landscape ? 2 : 1
-            columnSpacing: Theme.margin * 2
-
-            RowLayout {
-                ButtonGroup {
-                    id: radiogroup1
-                    objectName: "radiogroup1"
-                }
-                VRadioButton {
-                    id: radImperial
-                    objectName: "radImperial"
-                    text: "US customary (°F)"
-                    font.pixelSize: screen.fontSize
-                    ButtonGroup.group: radiogroup1
-                    checked: dhw.radImperial
-                    onClicked: dhw.radiogroup1.pick(1)
-                }
-                VRadioButton {
-                    id: radMetric
-                    objectName: "radMetric"
-                    text: "SI (°C)"
-                    font.pixelSize: screen.fontSize
-                    ButtonGroup.group: radiogroup1
-                    checked: dhw.radMetric
-                    onClicked: dhw.radiogroup1.pick(0)
-                }
+            spacing: 8
+            ButtonGroup {
+                id: radiogroup1
+                objectName: "radiogroup1"
             }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.margin
-                Label {
-                    text: dhw.hotWaterCaption
-                    font.pixelSize: screen.fontSize
-                }
-                VComboBox {
-                    id: cboHotWaterSystem
-                    objectName: "cboHotWaterSystem"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: 360
-                    font.pixelSize: screen.fontSize
-                    choice: dhw.cboHotWaterSystem
-                }
-                Label {
-                    id: tunit
-                    objectName: "tunit"
-                    text: dhw.tunit
-                    font.pixelSize: screen.fontSize
-                }
+            VRadioButton {
+                id: radImperial
+                objectName: "radImperial"
+                text: "US customary (°F)"
+                ButtonGroup.group: radiogroup1
+                checked: buttons.choice.list.currentIndex === 1
+                onClicked: buttons.choice.pick(1)
             }
-        }
-
-        ResultGrid {
-            id: dgResults
-            objectName: "dgResults"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            model: dhw.dgResults
-            fontSize: screen.fontSize
+            VRadioButton {
+                id: radMetric
+                objectName: "radMetric"
+                text: "SI (°C)"
+                ButtonGroup.group: radiogroup1
+                checked: buttons.choice.list.currentIndex === 0
+                onClicked: buttons.choice.pick(0)
+            }
         }
     }
 }

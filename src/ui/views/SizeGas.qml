@@ -13,49 +13,9 @@ SizingScreen {
         id: gas
     }
 
-    InputChoice {
-        choice: gas.units
-        fontSize: screen.fontSize
-        Layout.columnSpan: screen.landscape ? 1 : 2
-    }
-    InputChoice {
-        choice: gas.gas
-        fontSize: screen.fontSize
-    }
-    InputField {
-        field: gas.inlet
-        fontSize: screen.fontSize
-    }
-    InputChoice {
-        choice: gas.pipeType
-        fontSize: screen.fontSize
-        Layout.columnSpan: screen.landscape ? 1 : 2
-    }
-    InputChoice {
-        choice: gas.drop
-        fontSize: screen.fontSize
-        Layout.columnSpan: screen.landscape ? 1 : 2
-    }
-    InputChoice {
-        choice: gas.type
-        fontSize: screen.fontSize
-    }
-    InputField {
-        field: gas.length
-        fontSize: screen.fontSize
-    }
-    InputChoice {
-        choice: gas.loadAs
-        fontSize: screen.fontSize
-    }
-    InputField {
-        field: gas.load
-        fontSize: screen.fontSize
-    }
     Label {
         objectName: "loadNote"
         Layout.fillWidth: true
-        Layout.columnSpan: screen.landscape ? 1 : 2
         text: gas.loadNote
         wrapMode: Text.WordWrap
         color: Theme.textMuted
