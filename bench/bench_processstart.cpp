@@ -213,7 +213,7 @@ double restingResidentMb(const QString& program, const QStringList& arguments, c
 }
 
 // The home screen at rest next to the bare window at rest, and a topic menu once the web engine
-// has started behind it (which it does once the user leaves the home screen).
+// has started behind it (which it does at a quiet moment once the user has left the home screen).
 void BM_HomeScreenMemoryAtRest(benchmark::State& state)
 {
     if (!haveDisplay(state))
@@ -274,5 +274,87 @@ void BM_TapToPagePainted(benchmark::State& state)
     state.counters["later_page_ms"] = median(later);
 }
 BENCHMARK(BM_TapToPagePainted)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// GUI-thread stalls on a walk through the screens (home, a topic menu, a design table, back, a
+// page, back), with the app's stall probe (VELQUIN_TRACE_STALLS=1): the longest gap of the event
+// loop from the first tap to the screenshot of the last screen (the start's first frame and the
+// screenshot's own grab and save left out), the longest of those that held up a tap or a
+// transition, and the page's tap to its first paint. The argument is the route's rest on each
+// screen before its next tap: 800 ms as a user reading it, 0 for taps as soon as each screen is
+// drawn (the page is then tapped before the web engine has started in the background).
+void BM_WalkStalls(benchmark::State& state)
+{
+    if (!haveDisplay(state))
+        return;
+    QTemporaryDir storage;
+    const QString shot = QDir(storage.path()).filePath(QStringLiteral("menu.png"));
+    const QStringList app = appArguments(storage)
+                            << QStringLiteral("--route")
+                            << QStringLiteral("Hazen Williams/Hazen-Williams Design Table/</Hazen-Williams Formula/<")
+                            << QStringLiteral("--route-pause") << QString::number(state.range(0))
+                            << QStringLiteral("--screenshot") << shot;
+    static const QRegularExpression stallLine(QStringLiteral(R"(^velquin-stall: ([\d.]+) ms @([\d.]+)(.*)$)"),
+                                              QRegularExpression::MultilineOption);
+    std::vector<double> worstGaps, navigatingGaps, paints;
+    for (auto _ : state) {
+        for (int i = 0; i < runCount(); ++i) {
+            QProcess process;
+            QProcessEnvironment env = traceEnvironment();
+            env.insert(QStringLiteral("VELQUIN_TRACE_STALLS"), QStringLiteral("1"));
+            process.setProcessEnvironment(env);
+            process.setStandardOutputFile(QProcess::nullDevice());
+            const double startMs = velquin::trace::nowMs();
+            process.start(kApp, app);
+            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+                || process.exitCode() != 0) {
+                process.kill();
+                process.waitForFinished();
+                return state.SkipWithError("the walk failed");
+            }
+            const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+            TracedRun run;
+            parseTrace(err, startMs, run);
+            const Phase* firstTap = nullptr;
+            double pageTap = -1;
+            double paint = -1;
+            for (const Phase& p : run.phases) {
+                if (p.name.rfind("tap ", 0) == 0) {
+                    firstTap = firstTap ? firstTap : &p;
+                    pageTap = paint < 0 ? p.ms : pageTap;
+                } else if (p.name == "page painted" && paint < 0) {
+                    paint = p.ms;
+                }
+            }
+            if (!firstTap || paint < 0)
+                return state.SkipWithError("the walk did not reach its page's paint");
+            double worst = 0;
+            double navigating = 0;
+            for (auto it = stallLine.globalMatch(err); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const double gap = m.captured(1).toDouble();
+                const double end = m.captured(2).toDouble() - startMs;
+                const QString context = m.captured(3);
+                const QString during = context.section(QLatin1String(" after: "), 0, 0);
+                if (end <= firstTap->ms || during.contains(QLatin1String("first frame"))
+                    || during.contains(QLatin1String("screenshot saved")))
+                    continue;
+                worst = std::max(worst, gap);
+                if (context.contains(QLatin1String(" in a transition")) || during.contains(QLatin1String("tap ")))
+                    navigating = std::max(navigating, gap);
+            }
+            worstGaps.push_back(worst);
+            navigatingGaps.push_back(navigating);
+            paints.push_back(paint - pageTap);
+        }
+        state.SetIterationTime(median(worstGaps) / 1e3);
+    }
+    state.counters["worst_gap_median_ms"] = median(worstGaps);
+    state.counters["worst_gap_max_ms"] = *std::max_element(worstGaps.begin(), worstGaps.end());
+    state.counters["navigating_gap_median_ms"] = median(navigatingGaps);
+    state.counters["navigating_gap_max_ms"] = *std::max_element(navigatingGaps.begin(), navigatingGaps.end());
+    state.counters["page_paint_median_ms"] = median(paints);
+    state.counters["page_paint_max_ms"] = *std::max_element(paints.begin(), paints.end());
+}
+BENCHMARK(BM_WalkStalls)->Arg(800)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/routerunner.h"
 #include "app/shutdown.h"
+#include "app/stallprobe.h"
 #include "app/startuptrace.h"
 #include "app/webwarmup.h"
 #include "core/displayscale.h"
@@ -21,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(VelquinPlugin)
@@ -164,15 +166,20 @@ int main(int argc, char* argv[])
         Qt::SingleShotConnection);
     velquin::OrderlyExit orderlyExit;
     orderlyExit.watchWindow(window);
+    std::unique_ptr<velquin::StallProbe> stallProbe;
+    if (velquin::StallProbe::requested())
+        stallProbe = std::make_unique<velquin::StallProbe>(*window);
     int code = 0;
     {
         velquin::WebWarmUp webWarmUp(*engine, *window);
         velquin::RouteRunner route(window, options.route, options.screenshot, options.checkPageWidth);
+        route.setPause(options.routePauseMs);
         QObject::connect(&route, &velquin::RouteRunner::finished, &orderlyExit, &velquin::OrderlyExit::request);
         if (!options.route.isEmpty() || !options.screenshot.isEmpty() || options.checkPageWidth)
             route.start();
         code = app.exec();
     }
+    stallProbe.reset();
     velquin::tearDown(window, engine);
     return code;
 }

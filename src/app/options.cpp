@@ -12,6 +12,7 @@ namespace velquin {
 namespace {
 
 constexpr core::InputRange kWindowSide = core::inputranges::kWindowSide;
+constexpr int kRoutePauseMaxMs = 60 * 1000;
 
 // Qt's GUI options, each given with one dash or two.
 constexpr std::array<const char*, 11> kQtValueOptions{
@@ -81,6 +82,11 @@ void addStartOptions(QCommandLineParser& parser)
          QStringLiteral("From the home screen, choose these list entries as a user would (\"<\" taps Back, "
                         "\"\u22EE\" opens the action bar's menu)."),
          QStringLiteral("Label/Label")},
+        {QStringLiteral("route-pause"),
+         QStringLiteral("Rest this many milliseconds on each drawn screen of the route before its next tap, "
+                        "as a user reading it (0 to %1; default 0).")
+             .arg(kRoutePauseMaxMs),
+         QStringLiteral("ms")},
         {QStringLiteral("screenshot"),
          QStringLiteral("Save the window as PNG once the last screen is drawn, then quit."), QStringLiteral("file")},
         {QStringLiteral("check-page-width"),
@@ -137,6 +143,16 @@ QString parseStartOptions(const QStringList& args, StartOptions& o)
     o.installDir = parser.value(QStringLiteral("install-dir"));
     if (parser.isSet(QStringLiteral("route")))
         o.route = parser.value(QStringLiteral("route")).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parser.isSet(QStringLiteral("route-pause"))) {
+        const QString value = parser.value(QStringLiteral("route-pause"));
+        bool ok = false;
+        const int ms = value.toInt(&ok);
+        if (!ok || ms < 0 || ms > kRoutePauseMaxMs)
+            return QStringLiteral("--route-pause: '%1' is not a whole number of milliseconds from 0 to %2")
+                .arg(value)
+                .arg(kRoutePauseMaxMs);
+        o.routePauseMs = ms;
+    }
     o.screenshot = parser.value(QStringLiteral("screenshot"));
     o.checkPageWidth = parser.isSet(QStringLiteral("check-page-width"));
     o.theme = parser.value(QStringLiteral("theme"));

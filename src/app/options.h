@@ -19,6 +19,7 @@ struct StartOptions {
     QSize size;
     QStringList route; // labels to choose from the home screen on
     QString screenshot;
+    int routePauseMs = 0;        // time a route rests on each drawn screen before its next tap
     QString theme;               // "light", "dark" or "system"; empty: the setting ui/theme
     bool checkPageWidth = false; // report whether the last page scrolls sideways
     bool help = false;           // --help / -h: print the options and quit

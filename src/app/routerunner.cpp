@@ -37,6 +37,16 @@ RouteRunner::RouteRunner(QQuickWindow* window, QStringList route, QString screen
     m_paintDeadline.setSingleShot(true);
     m_paintDeadline.setInterval(kPaintDeadlineMs);
     connect(&m_paintDeadline, &QTimer::timeout, m_window, &QQuickWindow::update);
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        m_rested = true;
+        m_window->update();
+    });
+}
+
+void RouteRunner::setPause(int ms)
+{
+    m_pause.setInterval(ms);
 }
 
 void RouteRunner::start()
@@ -263,8 +273,15 @@ void RouteRunner::onFrame()
         }
         m_paintDeadline.stop();
     }
-    if (!m_route.isEmpty())
+    if (!m_route.isEmpty()) {
+        if (m_pause.interval() > 0 && !m_rested) {
+            if (!m_pause.isActive())
+                m_pause.start();
+            return;
+        }
+        m_rested = false;
         return tap(screen, m_route.takeFirst());
+    }
     if (m_widthCheck == WidthCheck::Pending)
         return measurePageWidth(screen);
     if (m_screenshot.isEmpty()) {

@@ -4,7 +4,8 @@
 // overflow menu and the label after it chooses one of its actions), then saves the window as a PNG
 // at the first frame that shows the last screen complete (its web page, if any, drawn), and quits.
 // On request it first reports on stdout whether the page shown is wider than its web view. It
-// works from the window's frames and the screens' signals, not from a clock.
+// works from the window's frames and the screens' signals, not from a clock (bar an optional rest
+// on each screen, as a user reading it, before the next tap).
 
 #include <QImage>
 #include <QObject>
@@ -24,6 +25,8 @@ class RouteRunner : public QObject {
 public:
     RouteRunner(QQuickWindow* window, QStringList route, QString screenshot, bool checkPageWidth = false,
                 QObject* parent = nullptr);
+    // Rests this long on each drawn screen before tapping the next label, as a user reads it.
+    void setPause(int ms);
     void start();
 
 signals:
@@ -56,6 +59,8 @@ private:
     QString m_screenshot;
     QTimer m_timeout;
     QTimer m_paintDeadline;                          // a page that never shows anything is shot as it is
+    QTimer m_pause;                                  // the rest on a drawn screen before the next tap
+    bool m_rested = false;                           // the rest before the next tap is over
     QPointer<QObject> m_waitingFor;                  // the screen that was on top when the last label was chosen
     QPointer<QQuickItem> m_watched;                  // the screen whose signals advance the route
     QPointer<QObject> m_loaded;                      // the last page seen loaded

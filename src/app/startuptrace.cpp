@@ -44,6 +44,7 @@ struct State {
     bool on = qEnvironmentVariable("VELQUIN_TRACE_STARTUP") == QLatin1String("1");
     double start = on ? processStartMs() : 0;
     double last = start;
+    Listener listener = nullptr;
 };
 
 State& state()
@@ -74,9 +75,16 @@ double residentMb()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+void setListener(Listener listener)
+{
+    state().listener = listener;
+}
+
 void mark(const char* phase)
 {
     State& s = state();
+    if (s.listener)
+        s.listener(phase, nowMs());
     if (!s.on)
         return;
     const double now = nowMs();

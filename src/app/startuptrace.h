@@ -11,8 +11,11 @@
 namespace velquin::trace {
 
 bool enabled();
-// Writes one phase's line when the trace is on.
+// Writes one phase's line when the trace is on, and tells the listener (if any) in any case.
 void mark(const char* phase);
+// Called with each phase marked and its monotonic time: the stall probe names what was under way.
+using Listener = void (*)(const char* phase, double atMs);
+void setListener(Listener listener);
 // Milliseconds on the monotonic clock.
 double nowMs();
 // The process's resident memory in MB.

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace velquin {
 
@@ -69,10 +70,12 @@ WebWarmUp::WebWarmUp(QQmlEngine& engine, QQuickWindow& window)
     , m_stack(window.findChild<QObject*>(QStringLiteral("stack")))
 {
     g_previousHandler = qInstallMessageHandler(dropEngineNotices);
-    // The first screen is shown without a transition; the stack is first busy when the user
-    // goes on from it.
-    if (m_stack)
+    m_quiet.setSingleShot(true);
+    connect(&m_quiet, &QTimer::timeout, this, &WebWarmUp::runStep);
+    if (m_stack) {
         connect(m_stack, SIGNAL(busyChanged()), this, SLOT(stackChanged()));
+        connect(m_stack, SIGNAL(currentItemChanged()), this, SLOT(stackChanged()));
+    }
 }
 
 WebWarmUp::~WebWarmUp()
@@ -80,41 +83,111 @@ WebWarmUp::~WebWarmUp()
     qInstallMessageHandler(g_previousHandler);
 }
 
-void WebWarmUp::stackChanged()
+bool WebWarmUp::stackBusy() const
 {
-    if (m_stack->property("busy").toBool())
-        return;
-    disconnect(m_stack, nullptr, this, nullptr);
-    // A page opened from the home screen starts the engine itself.
-    const auto* screen = m_stack->property("currentItem").value<QObject*>();
-    if (!screen || screen->property("pageLoaded").isValid())
-        return;
-    // After the events already queued (the next tap among them) have been handled.
-    QTimer::singleShot(0, this, &WebWarmUp::warmUp);
+    return m_stack && m_stack->property("busy").toBool();
 }
 
-void WebWarmUp::warmUp()
+void WebWarmUp::stackChanged()
 {
-    // The same kind of view as the page viewer's, on the same (default) profile.
-    QQmlComponent component(&m_engine);
+    if (m_step == Step::Done)
+        return;
+    // A page starts the engine itself, at once, with its own view.
+    const auto* screen = m_stack->property("currentItem").value<QObject*>();
+    if (screen && screen->property("pageLoaded").isValid())
+        return finish();
+    // The first screen comes without a transition: the first one leaves the home screen.
+    if (stackBusy())
+        m_leftHome = true;
+    if (m_armed || !m_leftHome || stackBusy())
+        return;
+    m_armed = true;
+    // Every frame (something moves) and every input put the next step off.
+    connect(&m_window, &QQuickWindow::afterAnimating, this, &WebWarmUp::activity);
+    m_window.installEventFilter(this);
+    activity();
+}
+
+bool WebWarmUp::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        activity();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WebWarmUp::activity()
+{
+    m_quiet.start(kQuietMs);
+}
+
+void WebWarmUp::finish()
+{
+    m_step = Step::Done;
+    m_quiet.stop();
+    disconnect(&m_window, &QQuickWindow::afterAnimating, this, &WebWarmUp::activity);
+    m_window.removeEventFilter(this);
+    if (m_stack)
+        disconnect(m_stack, nullptr, this, nullptr);
+}
+
+void WebWarmUp::runStep()
+{
+    if (m_step == Step::Done)
+        return;
+    if (stackBusy())
+        return activity();
+        // The module, the context of the default profile, and the same kind of view as the page
+        // viewer's, on that profile.
 #ifdef VELQUIN_WEB_ENGINE
-    component.setData("import QtQuick\nimport QtWebEngine\n"
-                      "WebEngineView { visible: false; width: 1; height: 1; url: \"about:blank\" }",
-                      QUrl());
+    static constexpr const char* kModule = "import QtQuick\nimport QtWebEngine\nQtObject {}";
+    static constexpr const char* kContext =
+        "import QtQuick\nimport QtWebEngine\nQtObject { readonly property var profile: WebEngine.defaultProfile }";
+    static constexpr const char* kView = "import QtQuick\nimport QtWebEngine\n"
+                                         "WebEngineView { visible: false; width: 1; height: 1; url: \"about:blank\" }";
 #else
-    component.setData("import QtQuick\nimport QtWebView\n"
-                      "WebView { visible: false; width: 1; height: 1; url: \"about:blank\" }",
-                      QUrl());
+    static constexpr const char* kModule = "import QtQuick\nimport QtWebView\nQtObject {}";
+    static constexpr const char* kContext = nullptr;
+    static constexpr const char* kView = "import QtQuick\nimport QtWebView\n"
+                                         "WebView { visible: false; width: 1; height: 1; url: \"about:blank\" }";
 #endif
-    QObject* view = component.create();
-    if (auto* item = qobject_cast<QQuickItem*>(view)) {
-        item->setParent(&m_window);
-        item->setParentItem(m_window.contentItem());
-    } else {
-        delete view;
+    const Step step = m_step;
+    const char* source = step == Step::Module ? kModule : step == Step::Context ? kContext : kView;
+    m_step = step == Step::Module    ? (kContext ? Step::Context : Step::View)
+             : step == Step::Context ? Step::View
+                                     : Step::Done;
+    QQmlComponent component(&m_engine);
+    component.setData(source, QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    if (!made) {
+        finish();
         std::fprintf(stderr, "velquin: the web engine did not start: %s\n", qPrintable(component.errorString()));
         return;
     }
+    if (step != Step::View) {
+        trace::mark(step == Step::Module ? "web engine: module loaded" : "web engine: context made");
+        m_quiet.start(kStepGapMs);
+        return;
+    }
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    if (item) {
+        item->setParent(&m_window);
+        item->setParentItem(m_window.contentItem());
+        made.release();
+    }
+    finish();
     trace::mark("web engine started");
 }
 

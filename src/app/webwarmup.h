@@ -1,11 +1,18 @@
 #pragma once
-// Starts the web engine in the background once the user has gone on from the home screen to a
-// menu: a hidden web view on a blank page loads the engine's libraries, makes its context and
-// profile and starts a page process, all of which the first reference page would otherwise wait
-// for. The home screen, where the app rests after its start, is left without the engine's
-// memory, and so is a session that only uses the design tables until it opens a menu.
+// Starts the web engine in the background once the user has gone on from the home screen, at a
+// quiet moment: no input and no frame for a while (nothing moves, nothing is touched). What the
+// first reference page would otherwise wait for at its tap, in one long task, comes in steps,
+// each its own turn of the event loop and each waiting for quiet again, so that input and frames
+// come between them: the engine's QML module and libraries, its context (one step that cannot
+// be cut: it launches the engine's helper processes and waits for them), and a hidden web view
+// on a blank page, which starts a page process. A page opened before they are done starts the
+// engine itself, at once. The home screen, where the app rests after its start, is left without
+// the engine's memory, and so is a session that only uses the design tables until it opens a
+// menu.
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -20,18 +27,34 @@ void quietWebEngine();
 class WebWarmUp : public QObject {
     Q_OBJECT
 public:
+    // The quiet a step waits for; the turn between two steps when nothing came in meanwhile.
+    static constexpr int kQuietMs = 250;
+    static constexpr int kStepGapMs = 30;
+
     WebWarmUp(QQmlEngine& engine, QQuickWindow& window);
     ~WebWarmUp() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void stackChanged();
 
 private:
-    void warmUp();
+    enum class Step { Module, Context, View, Done };
+
+    void activity();
+    void runStep();
+    void finish();
+    bool stackBusy() const;
 
     QQmlEngine& m_engine;
     QQuickWindow& m_window;
-    QObject* m_stack = nullptr;
+    QPointer<QObject> m_stack;
+    QTimer m_quiet;
+    bool m_leftHome = false;
+    bool m_armed = false;
+    Step m_step = Step::Module;
 };
 
 } // namespace velquin

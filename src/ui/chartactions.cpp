@@ -1,33 +1,15 @@
 #include "ui/chartactions.h"
 
 #include "logic/tableexport.h"
+#include "ui/saveplace.h"
 #include "ui/tableactions.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QQuickItemGrabResult>
-#include <QStandardPaths>
 
 namespace velquin {
-
-bool ChartActions::fileDialog()
-{
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    return false;
-#else
-    return true;
-#endif
-}
-
-QUrl ChartActions::documentsFolder() const
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QDir().mkpath(folder);
-    return QUrl::fromLocalFile(folder);
-}
 
 QString ChartActions::fileName(const QString& title)
 {
@@ -46,7 +28,7 @@ QString ChartActions::fileName(const QString& title)
 QUrl ChartActions::suggestedFile(logic::ScreenLogic* logic) const
 {
     const QString name = fileName(logic ? logic->title() : QString());
-    return QUrl::fromLocalFile(QDir(documentsFolder().toLocalFile()).filePath(name));
+    return QUrl::fromLocalFile(QDir(SavePlace::documentsFolder().toLocalFile()).filePath(name));
 }
 
 bool ChartActions::savePng(logic::ScreenLogic* logic, QObject* grab, const QUrl& file) const

@@ -2,23 +2,14 @@
 
 #include "logic/tableexport.h"
 #include "ui/pdfreport.h"
+#include "ui/saveplace.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickItemGrabResult>
-#include <QStandardPaths>
 
 namespace velquin {
-
-bool TableActions::fileDialog()
-{
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    return false;
-#else
-    return true;
-#endif
-}
 
 namespace {
 
@@ -49,20 +40,12 @@ QString TableActions::copyRow(logic::ResultTableModel* grid, int row) const
     return copiedRows(1);
 }
 
-QUrl TableActions::documentsFolder() const
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QDir().mkpath(folder);
-    return QUrl::fromLocalFile(folder);
-}
-
 QUrl TableActions::suggestedFile(logic::ScreenLogic* logic) const
 {
     if (!logic)
         return {};
-    return QUrl::fromLocalFile(QDir(documentsFolder().toLocalFile()).filePath(logic::exportFileName(*logic)));
+    return QUrl::fromLocalFile(
+        QDir(SavePlace::documentsFolder().toLocalFile()).filePath(logic::exportFileName(*logic)));
 }
 
 QString writeChosenFile(const QUrl& file, const QByteArray& bytes)

@@ -1,7 +1,7 @@
 #pragma once
 // What the overflow menu of a design-table screen does with its table: copy it or one row to the
-// clipboard as tab-separated text, save it as a CSV file or a PDF report, and whether this platform has a file
-// dialog. The text and the file come from logic/tableexport.
+// clipboard as tab-separated text, or save it as a CSV file or a PDF report in the file the save
+// dialog names. The text and the file come from logic/tableexport.
 
 #include "logic/resulttablemodel.h"
 #include "logic/screenlogic.h"
@@ -22,20 +22,15 @@ class TableActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // A desktop: the user picks where the file goes. Elsewhere it goes to the documents folder.
-    Q_PROPERTY(bool fileDialog READ fileDialog CONSTANT)
 
 public:
     using QObject::QObject;
-
-    static bool fileDialog();
 
     // Each puts its text on the clipboard and answers what it copied ("Copied 100 rows"; empty:
     // nothing to copy).
     Q_INVOKABLE QString copyTable(velquin::logic::ScreenLogic* logic) const;
     Q_INVOKABLE QString copyRow(velquin::logic::ResultTableModel* grid, int row) const;
-    // The documents folder, made if missing, and the file the table would be saved as there.
-    Q_INVOKABLE QUrl documentsFolder() const;
+    // The file the table would be saved as in the documents folder.
     Q_INVOKABLE QUrl suggestedFile(velquin::logic::ScreenLogic* logic) const;
     // Saves the table as CSV in the file and tells the screen where it went, or why it did not.
     Q_INVOKABLE bool saveCsv(velquin::logic::ScreenLogic* logic, const QUrl& file) const;

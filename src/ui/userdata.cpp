@@ -2,6 +2,7 @@
 
 #include "Packages/appcontext.h"
 #include "logic/tableexport.h"
+#include "ui/saveplace.h"
 #include "ui/tableactions.h"
 
 #include <QDateTime>
@@ -85,7 +86,7 @@ bool UserData::saveCalculation(logic::ScreenLogic* logic, const QString& screen)
 
 QUrl UserData::suggestedExportFile() const
 {
-    const QString folder = TableActions().documentsFolder().toLocalFile();
+    const QString folder = SavePlace::documentsFolder().toLocalFile();
     return QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("saved-calculations.csv")));
 }
 

@@ -72,6 +72,20 @@ private slots:
             << "";
         QTest::newRow("largest size") << QStringList{"--size", "8192x160"} << ""
                                       << "density= size=8192x160 route= shot= check=0 help=0 version=0";
+        QTest::newRow("route pause") << QStringList{"--route", "Manning", "--route-pause", "800"} << ""
+                                     << "density= size= route=Manning shot= check=0 help=0 version=0 pause=800";
+        QTest::newRow("route pause not a number")
+            << QStringList{"--route-pause", "1s"}
+            << "--route-pause: '1s' is not a whole number of milliseconds from 0 to 60000"
+            << "";
+        QTest::newRow("route pause negative")
+            << QStringList{"--route-pause", "-5"}
+            << "--route-pause: '-5' is not a whole number of milliseconds from 0 to 60000"
+            << "";
+        QTest::newRow("route pause past a minute")
+            << QStringList{"--route-pause", "60001"}
+            << "--route-pause: '60001' is not a whole number of milliseconds from 0 to 60000"
+            << "";
         QTest::newRow("theme not light, dark or system")
             << QStringList{"--theme", "blue"} << "--theme: 'blue' is not one of light, dark, system"
             << "";
@@ -104,6 +118,8 @@ private slots:
                 .arg(int(o.version));
         if (!o.installDir.isEmpty() || !o.storageDir.isEmpty() || !o.osName.isEmpty())
             read += QStringLiteral(" install=%1 storage=%2 os=%3").arg(o.installDir, o.storageDir, o.osName);
+        if (o.routePauseMs != 0)
+            read += QStringLiteral(" pause=%1").arg(o.routePauseMs);
         QCOMPARE(read, summary);
     }
 };

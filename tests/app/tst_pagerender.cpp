@@ -122,6 +122,17 @@ bool lowerHalfDrawn(const QImage& image)
     return colours.size() >= 3;
 }
 
+// The start-up trace's phases, in order.
+QStringList tracePhases(const QString& err)
+{
+    static const QRegularExpression line(QStringLiteral(R"(^velquin-trace: (.+): [\d.]+ ms \(\+)"),
+                                         QRegularExpression::MultilineOption);
+    QStringList phases;
+    for (auto it = line.globalMatch(err); it.hasNext();)
+        phases << it.next().captured(1);
+    return phases;
+}
+
 } // namespace
 
 class PageRenderTest : public QObject {
@@ -140,6 +151,8 @@ private slots:
     void routeFailures();
     void density_data();
     void density();
+    void webEngineStart_data();
+    void webEngineStart();
     void exitUnderLoad_data();
     void exitUnderLoad();
     void signalEndsCleanly_data();
@@ -395,6 +408,62 @@ void PageRenderTest::density()
     QCOMPARE(velquin::data::fieldNumber(rows.front(), "isTablet"), double(isTablet));
 }
 
+// The web engine starts in the background only once the user has left the home screen and the
+// app has been quiet for a moment (no input, no frame), in three steps; a page tapped before that
+// starts it itself, and no hidden view is made after it.
+void PageRenderTest::webEngineStart_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<QString>("startedBefore"); // the tap before which it has started; empty: not before the shot
+
+    // The route rests on the home screen, then shoots the menu at its first complete frame.
+    QTest::newRow("not on the home screen, nor in a menu's first frames")
+        << QStringLiteral("Manning") << 1500 << QString();
+    QTest::newRow("at rest on a menu") << QStringLiteral("Manning/Design Table") << 2000
+                                       << QStringLiteral("tap Design Table");
+    QTest::newRow("a page tapped first") << QStringLiteral("Manning/Manning Formula") << 0 << QString();
+}
+
+void PageRenderTest::webEngineStart()
+{
+    QFETCH(QString, route);
+    QFETCH(int, pauseMs);
+    QFETCH(QString, startedBefore);
+    QTemporaryDir storage;
+    QVERIFY(storage.isValid());
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("VELQUIN_TRACE_STARTUP"), QStringLiteral("1"));
+    QStringList options{QStringLiteral("--size"),        QStringLiteral("%1x%2").arg(kPhoneWidth).arg(kPhoneHeight),
+                        QStringLiteral("--density"),     QStringLiteral("240"),
+                        QStringLiteral("--storage-dir"), storage.path(),
+                        QStringLiteral("--route"),       route,
+                        QStringLiteral("--route-pause"), QString::number(pauseMs),
+                        QStringLiteral("--screenshot"),  storage.filePath(QStringLiteral("shot.png"))};
+    const Run run = runProgram(options, QStringLiteral("xcb"), extra);
+    QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err)));
+    const QStringList phases = tracePhases(run.err);
+    const auto at = [&phases](const QString& phase) { return phases.indexOf(phase); };
+    const qsizetype leftHome = at(QStringLiteral("tap ") + route.section(QLatin1Char('/'), 0, 0));
+    QVERIFY2(leftHome > 0, qPrintable(phases.join(QLatin1String(" | "))));
+    const qsizetype module = at(QStringLiteral("web engine: module loaded"));
+    const qsizetype context = at(QStringLiteral("web engine: context made"));
+    const qsizetype started = at(QStringLiteral("web engine started"));
+    if (startedBefore.isEmpty()) {
+        // Not a step before the last screen is shot (the app ends right after).
+        const qsizetype shot = at(QStringLiteral("screenshot saved"));
+        QVERIFY2(shot > leftHome && (module < 0 || module > shot) && (context < 0 || context > shot)
+                     && (started < 0 || started > shot),
+                 qPrintable(phases.join(QLatin1String(" | "))));
+    } else {
+        const qsizetype tap = at(startedBefore);
+        QVERIFY2(leftHome < module && module < context && context < started && started < tap,
+                 qPrintable(phases.join(QLatin1String(" | "))));
+    }
+    if (route.endsWith(QLatin1String("Formula")))
+        QVERIFY2(phases.contains(QLatin1String("page painted")), qPrintable(phases.join(QLatin1String(" | "))));
+}
+
 // Every way out tears the window, the QML engine and the web engine down before the application
 // object goes. A failing route used to leave while the web engine was still starting, and the
 // render thread then posted into a half-destroyed window: a crash at exit now and then, more
@@ -459,12 +528,16 @@ void PageRenderTest::signalEndsCleanly_data()
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("route");
     QTest::addColumn<QByteArray>("sendAfter");
+    QTest::addColumn<int>("pauseMs");
 
-    QTest::newRow("SIGTERM at home") << int(SIGTERM) << QString() << QByteArray("first frame");
-    QTest::newRow("SIGINT at home") << int(SIGINT) << QString() << QByteArray("first frame");
-    QTest::newRow("SIGHUP at home") << int(SIGHUP) << QString() << QByteArray("first frame");
+    QTest::newRow("SIGTERM at home") << int(SIGTERM) << QString() << QByteArray("first frame") << 0;
+    QTest::newRow("SIGINT at home") << int(SIGINT) << QString() << QByteArray("first frame") << 0;
+    QTest::newRow("SIGHUP at home") << int(SIGHUP) << QString() << QByteArray("first frame") << 0;
     QTest::newRow("SIGTERM while a page loads")
-        << int(SIGTERM) << QStringLiteral("Manning/Manning Formula") << QByteArray("tap Manning Formula");
+        << int(SIGTERM) << QStringLiteral("Manning/Manning Formula") << QByteArray("tap Manning Formula") << 0;
+    // The route rests on the menu long enough for the web engine's start to begin there.
+    QTest::newRow("SIGTERM while the web engine starts")
+        << int(SIGTERM) << QStringLiteral("Manning/Manning Formula") << QByteArray("web engine: module loaded") << 5000;
 }
 
 void PageRenderTest::signalEndsCleanly()
@@ -472,6 +545,7 @@ void PageRenderTest::signalEndsCleanly()
     QFETCH(int, signal);
     QFETCH(QString, route);
     QFETCH(QByteArray, sendAfter);
+    QFETCH(int, pauseMs);
 
     QTemporaryDir storage;
     QVERIFY(storage.isValid());
@@ -484,7 +558,7 @@ void PageRenderTest::signalEndsCleanly()
                           QStringLiteral("--density"),     QStringLiteral("240"),
                           QStringLiteral("--storage-dir"), storage.path()};
     if (!route.isEmpty())
-        arguments << QStringLiteral("--route") << route;
+        arguments << QStringLiteral("--route") << route << QStringLiteral("--route-pause") << QString::number(pauseMs);
     QProcess app;
     app.setProcessEnvironment(env);
     app.start(kProgram, arguments);

@@ -6,6 +6,8 @@
 // where the screen could hold them whole. Each drop-down's list is opened and walked too.
 // Each screen with result grids must show its answer at first sight: enough of the grids' own
 // rows wholly in view, with enough of their columns, and a sizing screen its picked row whole.
+// The first table screen's save dialog is walked open over a documents folder with content, and
+// so is the question it asks before it replaces a file.
 #include "Packages/appcontext.h"
 #include "logic/designtables.h"
 #include "logic/menucatalog.h"
@@ -15,12 +17,16 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -185,6 +191,8 @@ struct Findings {
     QStringList grids;
     QStringList unnamed;
     QStringList answers;
+    // What a save dialog leaves undone.
+    QStringList dialogs;
 };
 
 void walk(QQuickItem* item, const QQuickWindow* window, Findings& out)
@@ -467,12 +475,68 @@ class TestScreenRules : public QObject {
         }
     }
 
+    // The overlay that holds the window's open dialogs and menus.
+    QQuickItem* overlay() const
+    {
+        const auto items = m_window->contentItem()->childItems();
+        const auto found =
+            std::find_if(items.begin(), items.end(), [](const QQuickItem* i) { return isA(i, "QQuickOverlay"); });
+        return found == items.end() ? nullptr : *found;
+    }
+
+    // Opens the save dialog through the action and walks it, then asks it to save over a file that
+    // is there and walks the question it asks; both are closed again and nothing is written.
+    void walkSaveDialog(QObject* action, Findings& out)
+    {
+        QVERIFY(QMetaObject::invokeMethod(action, "trigger"));
+        auto* dialog = screen()->findChild<QObject*>(QStringLiteral("saveDialog"));
+        QVERIFY(dialog && QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }));
+        // Judged once it has come in (a popup's opened; a dialog of another kind has no such
+        // property) and its folder is listed.
+        QVERIFY(QTest::qWaitFor([&] {
+            const QVariant opened = dialog->property("opened");
+            return !opened.isValid() || opened.toBool();
+        }));
+        auto* folder = dialog->findChild<QObject*>(QStringLiteral("folderList"));
+        QVERIFY(!folder || QTest::qWaitFor([&] { return folder->property("count").toInt() > 0; }));
+        QTest::qWait(kSettleMs);
+        m_window->grabWindow();
+        walk(overlay(), m_window, out);
+        const QString file = dialog->property("selectedFile").toUrl().toLocalFile();
+        QFile existing(file);
+        QVERIFY2(existing.open(QIODevice::WriteOnly), qPrintable(file));
+        existing.close();
+        auto* question = dialog->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+        if (question && QMetaObject::invokeMethod(dialog, "save")
+            && QTest::qWaitFor([&] { return question->property("opened").toBool(); })) {
+            m_window->grabWindow();
+            walk(overlay(), m_window, out);
+            QVERIFY(QMetaObject::invokeMethod(question, "reject"));
+        } else {
+            out.dialogs << QStringLiteral("asks nothing before it replaces %1").arg(file);
+        }
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }));
+        QCOMPARE(QFileInfo(file).size(), 0);
+        QVERIFY(QFile::remove(file));
+    }
+
 private slots:
     void initTestCase()
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(m_root.isValid());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_root.path() + QStringLiteral("/user"));
+        // A documents folder of the test's own, with folders and earlier saves in it.
+        qputenv("HOME", m_root.path().toLocal8Bit());
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(documents.path().startsWith(m_root.path()));
+        for (const char* folder : {"Jobs", "Riser calculations for the east wing, third floor and above"})
+            QVERIFY(documents.mkpath(QString::fromUtf8(folder)));
+        for (const char* file : {"hazen-williams_us_steel-pipe-asme-b36-10m_sch-40_1-2.csv", "notes.txt"}) {
+            QFile f(documents.filePath(QString::fromUtf8(file)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
         m_context.installDir = QStringLiteral(VELQUIN_STAGE_DIR);
         m_context.osName = QStringLiteral("Linux 6.1.0");
     }
@@ -533,6 +597,7 @@ private slots:
         // and whether each showed its answer every time.
         std::map<QString, bool> answerShown;
         QStringList ownLayouts;
+        QString dialogScreen;
         for (const Route& route : routes) {
             QVERIFY2(open(route.labels), qPrintable(route.labels.join('/')));
             dismissMessages();
@@ -613,10 +678,32 @@ private slots:
                 found.unnamed.removeDuplicates();
                 QVERIFY(QMetaObject::invokeMethod(fold, "clicked"));
             }
+            if (dialogScreen.isEmpty()) {
+                if (auto* save = screen()->findChild<QObject*>(QStringLiteral("saveTable"))) {
+                    dialogScreen = route.screen;
+                    Findings dialog;
+                    walkSaveDialog(save, dialog);
+                    if (QTest::currentTestFailed())
+                        return;
+                    qInfo("save dialog on %s: %d cut texts, %d small targets, %d small texts, %d unnamed controls",
+                          qPrintable(route.screen), int(dialog.cut.size()), int(dialog.small.size()),
+                          int(dialog.tinyText.size()), int(dialog.unnamed.size()));
+                    for (QStringList* list :
+                         {&dialog.cut, &dialog.small, &dialog.tinyText, &dialog.unnamed, &dialog.dialogs}) {
+                        for (QString& line : *list)
+                            line.prepend(QStringLiteral("save dialog: "));
+                    }
+                    found.cut += dialog.cut;
+                    found.small += dialog.small;
+                    found.tinyText += dialog.tinyText;
+                    found.unnamed += dialog.unnamed;
+                    found.dialogs += dialog.dialogs;
+                }
+            }
             found.grids.removeDuplicates();
             const QString where = route.screen + QLatin1Char(' ');
-            for (QStringList* list :
-                 {&found.cut, &found.small, &found.tinyText, &found.grids, &found.unnamed, &found.answers}) {
+            for (QStringList* list : {&found.cut, &found.small, &found.tinyText, &found.grids, &found.unnamed,
+                                      &found.answers, &found.dialogs}) {
                 for (QString& line : *list)
                     line.prepend(where);
             }
@@ -626,15 +713,18 @@ private slots:
             all.grids += found.grids;
             all.unnamed += found.unnamed;
             all.answers += found.answers;
+            all.dialogs += found.dialogs;
             ++screens;
         }
-        for (const QStringList* list : {&all.cut, &all.small, &all.tinyText, &all.grids, &all.unnamed, &all.answers}) {
+        for (const QStringList* list :
+             {&all.cut, &all.small, &all.tinyText, &all.grids, &all.unnamed, &all.answers, &all.dialogs}) {
             for (const QString& line : *list)
                 qInfo("%s", qPrintable(line));
         }
         qInfo("%d screens: %d cut texts, %d small targets, %d small texts, %d grid faults, %d unnamed controls",
               screens, int(all.cut.size()), int(all.small.size()), int(all.tinyText.size()), int(all.grids.size()),
               int(all.unnamed.size()));
+        QVERIFY2(!dialogScreen.isEmpty(), "no table screen to open the save dialog on");
         for (const QString& line : ownLayouts)
             qInfo("own layout, short of the goal: %s", qPrintable(line));
         qInfo("answer at first sight on %d of %d table and sizing screens",
@@ -646,6 +736,7 @@ private slots:
         QCOMPARE(all.grids, QStringList());
         QCOMPARE(all.unnamed, QStringList());
         QCOMPARE(all.answers, QStringList());
+        QCOMPARE(all.dialogs, QStringList());
     }
 };
 

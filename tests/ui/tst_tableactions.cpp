@@ -1,8 +1,9 @@
 // The table actions in the application window: every design table offers Copy table and Save
 // as CSV… behind ⋮ in the action bar (menus offer nothing), copying puts the table's text on the
-// clipboard, a long press on a row copies that row, and saving through the file dialog writes
-// the file or says why it could not, leaving nothing behind; so does Save as PDF…. Any warning
-// fails the case.
+// clipboard, a long press on a row copies that row, and saving through the save dialog writes
+// the file or says why it could not, leaving nothing behind; so do Save as PDF… and Save chart as
+// PNG…. The dialog goes into and up out of folders, saves the typed name in the folder shown,
+// asks before it replaces a file and writes nothing when cancelled. Any warning fails the case.
 #include "Packages/appcontext.h"
 #include "logic/designtables.h"
 #include "logic/menucatalog.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelquinPlugin)
@@ -69,6 +71,47 @@ class TestTableActions : public QObject {
         return false;
     }
     QObject* saveDialog() const { return screen()->findChild<QObject*>(QStringLiteral("saveDialog")); }
+    // The save dialog's entry for a folder or file of that name, once its folder is listed.
+    QQuickItem* entry(QObject* dialog, const QString& name) const
+    {
+        auto* list = dialog->findChild<QQuickItem*>(QStringLiteral("folderList"));
+        QQuickItem* found = nullptr;
+        const bool listed = list && QTest::qWaitFor([&] {
+                                const auto items = list->property("contentItem").value<QQuickItem*>()->childItems();
+                                const auto it = std::find_if(items.begin(), items.end(), [&](QQuickItem* i) {
+                                    return i->property("text").toString() == name;
+                                });
+                                found = it == items.end() ? nullptr : *it;
+                                return found != nullptr;
+                            });
+        return listed ? found : nullptr;
+    }
+    // Types the name into the save dialog's name field in place of what it holds.
+    void typeName(QObject* dialog, const QString& name)
+    {
+        auto* field = dialog->findChild<QQuickItem*>(QStringLiteral("fileName"));
+        QVERIFY(field && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
+        click(field);
+        QVERIFY(field->hasActiveFocus());
+        QTest::keySequence(m_window, QKeySequence::SelectAll);
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        for (const QChar c : name)
+            QTest::keyClick(m_window, c.toLatin1());
+    }
+    QStringList documentsEntries(const QString& folder = {}) const
+    {
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        return QDir(documents.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    // Taps the button of that name once the dialog (or its question) is open.
+    bool tap(QObject* dialog, const QString& button)
+    {
+        auto* item = dialog ? dialog->findChild<QQuickItem*>(button) : nullptr;
+        if (!item || !QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }) || !item->isEnabled())
+            return false;
+        click(item);
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -266,7 +309,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
         QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
         const QString message = logic()->messages().front();
         if (!folderInTheWay) {
@@ -307,7 +350,8 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
+        QVERIFY(tap(dialog->findChild<QObject*>(QStringLiteral("replaceQuestion")), QStringLiteral("replaceButton")));
         QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
         QCOMPARE(logic()->messages().front(), QStringLiteral("Could not save %1: No space left on device").arg(path));
         QCOMPARE(fixture::readFile(path), old);
@@ -336,12 +380,155 @@ private slots:
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }));
         const QString path = dialog->property("selectedFile").toUrl().toLocalFile();
         QVERIFY2(path.startsWith(documents + u'/') && path.endsWith(QLatin1String(".pdf")), qPrintable(path));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
         QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
         QCOMPARE(logic()->messages().front(), QStringLiteral("Saved to ") + path);
         const QByteArray pdf = fixture::readFile(path);
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(pdf.contains("/Subtype /Image"), chartShown);
+    }
+
+    // The dialog opens in the documents folder; a folder tapped opens, Up goes back out of it,
+    // and Save writes the typed name, with the extension, into the folder shown. An empty name
+    // cannot be saved and says why.
+    void saveIntoFolder()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/Jobs/Riser")));
+        QVERIFY(open(QStringLiteral("HazenWilliamsDesignTable")));
+        QVERIFY(choose(QStringLiteral("saveTable")));
+        QObject* dialog = saveDialog();
+        QVERIFY(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
+        auto* path = dialog->findChild<QObject*>(QStringLiteral("folderPath"));
+        QCOMPARE(path->property("text").toString(), documents);
+        QQuickItem* jobs = entry(dialog, QStringLiteral("Jobs"));
+        QVERIFY(jobs);
+        click(jobs);
+        QCOMPARE(path->property("text").toString(), documents + QStringLiteral("/Jobs"));
+        QVERIFY(entry(dialog, QStringLiteral("Riser")));
+        click(dialog->findChild<QQuickItem*>(QStringLiteral("upButton")));
+        QCOMPARE(path->property("text").toString(), documents);
+        click(entry(dialog, QStringLiteral("Jobs")));
+        QVERIFY(entry(dialog, QStringLiteral("Riser")));
+
+        typeName(dialog, QString());
+        auto* save = dialog->findChild<QQuickItem*>(QStringLiteral("saveButton"));
+        QVERIFY(!save->isEnabled());
+        auto* hint = dialog->findChild<QQuickItem*>(QStringLiteral("nameHint"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->property("text").toString(), QStringLiteral("Type a file name"));
+        typeName(dialog, QStringLiteral("riser 3"));
+        QVERIFY(!hint->isVisible());
+        const QString file = documents + QStringLiteral("/Jobs/riser 3.csv");
+        QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(file));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
+        QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
+        QCOMPARE(logic()->messages().front(), QStringLiteral("Saved to ") + file);
+        QVERIFY(!dialog->property("opened").toBool());
+        QVERIFY(fixture::readFile(file).startsWith("\"Design Table, Hazen Williams\","));
+        QCOMPARE(documentsEntries(QStringLiteral("Jobs")), (QStringList{QStringLiteral("Riser"), "riser 3.csv"}));
+    }
+
+    void replaceAsks_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced") << true;
+    }
+    // A file of the folder tapped lends its name; saving over it asks first, and the file stays
+    // as it was unless the user says Replace.
+    void replaceAsks()
+    {
+        QFETCH(bool, replace);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(documents));
+        const QString file = documents + QStringLiteral("/riser-3.csv");
+        const QByteArray old("an earlier save\r\n");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        QVERIFY(open(QStringLiteral("HazenWilliamsDesignTable")));
+        QVERIFY(choose(QStringLiteral("saveTable")));
+        QObject* dialog = saveDialog();
+        QVERIFY(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
+        QQuickItem* earlier = entry(dialog, QStringLiteral("riser-3.csv"));
+        QVERIFY(earlier);
+        click(earlier);
+        QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(file));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
+        auto* question = dialog->findChild<QObject*>(QStringLiteral("replaceQuestion"));
+        QVERIFY(question && QTest::qWaitFor([question] { return question->property("opened").toBool(); }));
+        QVERIFY(question->findChild<QObject*>(QStringLiteral("replaceText"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("\u201Criser-3.csv\u201D is already in %1.").arg(documents)));
+        QCOMPARE(fixture::readFile(file), old);
+        QVERIFY(tap(question, replace ? QStringLiteral("replaceButton") : QStringLiteral("keepButton")));
+        QVERIFY(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }));
+        if (replace) {
+            QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
+            QCOMPARE(logic()->messages().front(), QStringLiteral("Saved to ") + file);
+            QVERIFY(fixture::readFile(file).startsWith("\"Design Table, Hazen Williams\","));
+        } else {
+            // Back in the dialog, to choose another name; nothing was written.
+            QVERIFY(dialog->property("opened").toBool());
+            QTest::qWait(100);
+            QVERIFY(logic()->messages().isEmpty());
+            QCOMPARE(fixture::readFile(file), old);
+        }
+        QCOMPARE(documentsEntries(), QStringList{QStringLiteral("riser-3.csv")});
+    }
+
+    void cancelWritesNothing_data()
+    {
+        // The key pressed, none: the Cancel button tapped.
+        QTest::addColumn<int>("key");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("a phone's Back key") << int(Qt::Key_Back);
+    }
+    // Cancel, Escape or a phone's Back key closes the dialog: no file, no message, and the screen
+    // stays.
+    void cancelWritesNothing()
+    {
+        QFETCH(int, key);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QVERIFY(open(QStringLiteral("HazenWilliamsDesignTable")));
+        const int depth = navigator()->depth();
+        QVERIFY(choose(QStringLiteral("saveTable")));
+        QObject* dialog = saveDialog();
+        QVERIFY(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
+        if (key != 0)
+            QTest::keyClick(m_window, Qt::Key(key));
+        else
+            QVERIFY(tap(dialog, QStringLiteral("cancelButton")));
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); }));
+        QTest::qWait(100);
+        QCOMPARE(navigator()->depth(), depth);
+        QCOMPARE(navigator()->currentScreen(), QStringLiteral("HazenWilliamsDesignTable"));
+        QVERIFY(logic()->messages().isEmpty());
+        QCOMPARE(documentsEntries(), QStringList());
+    }
+
+    // The chart's save goes through the same dialog and writes a PNG.
+    void saveChart()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QVERIFY(open(QStringLiteral("HazenWilliamsDesignTable")));
+        QVERIFY(choose(QStringLiteral("saveChart")));
+        QObject* dialog = screen()->findChild<QObject*>(QStringLiteral("chartSaveDialog"));
+        QVERIFY(dialog);
+        typeName(dialog, QStringLiteral("riser chart"));
+        QVERIFY(tap(dialog, QStringLiteral("saveButton")));
+        const QString file = documents + QStringLiteral("/riser chart.png");
+        QVERIFY(QTest::qWaitFor([this] { return !logic()->messages().isEmpty(); }));
+        QCOMPARE(logic()->messages().front(), QStringLiteral("Chart saved to ") + file);
+        QVERIFY(fixture::readFile(file).startsWith("\x89PNG\r\n"));
     }
 };
 

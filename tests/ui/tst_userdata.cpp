@@ -17,6 +17,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -170,6 +172,36 @@ private slots:
         const QString bad = dir.filePath(QStringLiteral("no/such/folder.csv"));
         QVERIFY(
             userData()->exportCsv(QUrl::fromLocalFile(bad)).startsWith(QStringLiteral("Could not save %1: ").arg(bad)));
+    }
+
+    // Export all as CSV… goes through the save dialog, which opens in the documents folder on
+    // the suggested name; Save writes the file and the screen says where it went.
+    void exportThroughDialog()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const auto restore = qScopeGuard([home] { qputenv("HOME", home); });
+        qputenv("HOME", m_root.path().toLocal8Bit());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(documents.startsWith(m_root.path()));
+        QVERIFY(open(QStringLiteral("ManningDesignTable")));
+        QVERIFY(trigger("saveCalculation"));
+        QVERIFY(back());
+        QVERIFY(open(QStringLiteral("SavedCalculations")));
+        QVERIFY(trigger("exportSaved"));
+        auto* dialog = screen()->findChild<QObject*>(QStringLiteral("exportDialog"));
+        QVERIFY(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }));
+        const QString file = documents + QStringLiteral("/saved-calculations.csv");
+        QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(file));
+        auto* save = dialog->findChild<QQuickItem*>(QStringLiteral("saveButton"));
+        QVERIFY(save && save->isEnabled());
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, save->mapToScene(save->boundingRect().center()).toPoint());
+        QVERIFY(QTest::qWaitFor([this] { return !screen()->property("message").toString().isEmpty(); }));
+        QCOMPARE(screen()->property("message").toString(), QStringLiteral("Saved to ") + file);
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(1).contains(QStringLiteral(",manning,")));
     }
 
     // The star pins the screen on top; the home screen lists it first, and recent screens.

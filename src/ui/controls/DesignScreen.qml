@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Velquin
 
@@ -181,25 +180,16 @@ Page {
         id: savePdf
         objectName: "savePdf"
         text: "Save as PDF\u2026"
-        onTriggered: {
-            if (TableActions.fileDialog) {
-                pdfSaveDialog.currentFolder = TableActions.documentsFolder();
-                pdfSaveDialog.selectedFile = TableActions.suggestedPdfFile(screen.logic);
-                pdfSaveDialog.open();
-            } else {
-                screen.savePdfTo(TableActions.suggestedPdfFile(screen.logic));
-            }
-        }
+        onTriggered: pdfSaveDialog.ask(TableActions.suggestedPdfFile(screen.logic))
     }
-    FileDialog {
+    LazySaveDialog {
         id: pdfSaveDialog
-        objectName: "pdfSaveDialog"
+        name: "pdfSaveDialog"
         title: "Save as PDF"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Save"
-        defaultSuffix: "pdf"
-        nameFilters: ["PDF documents (*.pdf)", "All files (*)"]
-        onAccepted: screen.savePdfTo(selectedFile)
+        suffix: "pdf"
+        kind: "PDF documents"
+        tablet: screen.tablet
+        onChosen: file => screen.savePdfTo(file)
     }
     // The report carries the chart when the chart is shown, drawn as it is on screen.
     function savePdfTo(file) {
@@ -232,25 +222,16 @@ Page {
         id: saveTable
         objectName: "saveTable"
         text: "Save as CSV\u2026"
-        onTriggered: {
-            if (TableActions.fileDialog) {
-                saveDialog.currentFolder = TableActions.documentsFolder();
-                saveDialog.selectedFile = TableActions.suggestedFile(screen.logic);
-                saveDialog.open();
-            } else {
-                TableActions.saveCsv(screen.logic, TableActions.suggestedFile(screen.logic));
-            }
-        }
+        onTriggered: saveDialog.ask(TableActions.suggestedFile(screen.logic))
     }
-    FileDialog {
+    LazySaveDialog {
         id: saveDialog
-        objectName: "saveDialog"
+        name: "saveDialog"
         title: "Save as CSV"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Save"
-        defaultSuffix: "csv"
-        nameFilters: ["CSV files (*.csv)", "All files (*)"]
-        onAccepted: TableActions.saveCsv(screen.logic, selectedFile)
+        suffix: "csv"
+        kind: "CSV files"
+        tablet: screen.tablet
+        onChosen: file => TableActions.saveCsv(screen.logic, file)
     }
 
     Action {
@@ -263,25 +244,16 @@ Page {
         id: saveChart
         objectName: "saveChart"
         text: "Save chart as PNG\u2026"
-        onTriggered: {
-            if (ChartActions.fileDialog) {
-                chartSaveDialog.currentFolder = ChartActions.documentsFolder();
-                chartSaveDialog.selectedFile = ChartActions.suggestedFile(screen.logic);
-                chartSaveDialog.open();
-            } else {
-                screen.saveChartTo(ChartActions.suggestedFile(screen.logic));
-            }
-        }
+        onTriggered: chartSaveDialog.ask(ChartActions.suggestedFile(screen.logic))
     }
-    FileDialog {
+    LazySaveDialog {
         id: chartSaveDialog
-        objectName: "chartSaveDialog"
+        name: "chartSaveDialog"
         title: "Save chart as PNG"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Save"
-        defaultSuffix: "png"
-        nameFilters: ["PNG images (*.png)", "All files (*)"]
-        onAccepted: screen.saveChartTo(selectedFile)
+        suffix: "png"
+        kind: "PNG images"
+        tablet: screen.tablet
+        onChosen: file => screen.saveChartTo(file)
     }
     // The chart is drawn for the file as it is on screen, so it is shown first.
     function saveChartTo(file) {

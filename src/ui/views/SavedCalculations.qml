@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Velquin
 
@@ -45,25 +44,16 @@ Page {
         objectName: "exportSaved"
         text: "Export all as CSV\u2026"
         enabled: UserData.saved.count > 0
-        onTriggered: {
-            if (TableActions.fileDialog) {
-                exportDialog.currentFolder = TableActions.documentsFolder();
-                exportDialog.selectedFile = UserData.suggestedExportFile();
-                exportDialog.open();
-            } else {
-                screen.tell(UserData.exportCsv(UserData.suggestedExportFile()));
-            }
-        }
+        onTriggered: exportDialog.ask(UserData.suggestedExportFile())
     }
-    FileDialog {
+    LazySaveDialog {
         id: exportDialog
-        objectName: "exportDialog"
+        name: "exportDialog"
         title: "Export all as CSV"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Save"
-        defaultSuffix: "csv"
-        nameFilters: ["CSV files (*.csv)", "All files (*)"]
-        onAccepted: screen.tell(UserData.exportCsv(selectedFile))
+        suffix: "csv"
+        kind: "CSV files"
+        tablet: screen.tablet
+        onChosen: file => screen.tell(UserData.exportCsv(file))
     }
 
     Label {
