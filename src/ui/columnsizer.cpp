@@ -90,7 +90,7 @@ std::pair<qreal, int> ColumnSizer::wrappedWidth(const QString& text, const QFont
 {
     const QFontMetricsF metrics(font);
     // The pieces a line may break between: at blanks, and at a zero-width space, which joins its
-    // two pieces with nothing between them on one line.
+    // two pieces on one line (measured with it: a font may give it an advance).
     QStringList words;
     QList<bool> blankBefore;
     for (const QString& part : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -104,7 +104,7 @@ std::pair<qreal, int> ColumnSizer::wrappedWidth(const QString& text, const QFont
     const auto runWidth = [&](qsizetype from, qsizetype to) {
         QString run;
         for (qsizetype i = from; i < to; ++i)
-            run += (i > from && blankBefore[i] ? QStringLiteral(" ") : QString()) + words[i];
+            run += (i == from ? QString() : blankBefore[i] ? QStringLiteral(" ") : QStringLiteral("\u200B")) + words[i];
         return metrics.horizontalAdvance(run);
     };
     // Lines a greedy wrap at that width takes, as the header's label wraps; 0: a word is wider.

@@ -103,6 +103,9 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("shown");
         QTest::newRow("unit on its word") << "Inside Diameter(mm)" << QStringLiteral("Inside Diameter\u200B(mm)");
+        QTest::newRow("unit with a slash") << "Velocity(ft/s)" << QStringLiteral("Velocity\u200B(ft/\u2060s)");
+        QTest::newRow("slash before a blank") << "psi/ 100 ft"
+                                              << "psi/ 100 ft";
         QTest::newRow("unit after a blank") << "Flow (lpm)"
                                             << "Flow (lpm)";
         QTest::newRow("parenthesis first") << "(kPa)"

@@ -382,7 +382,7 @@ private slots:
                 if (!text->inherits("QQuickText"))
                     continue;
                 // The shown header may break before its unit, and reads as the header text.
-                QTRY_COMPARE(text->property("text").toString().remove(QChar(0x200B)),
+                QTRY_COMPARE(text->property("text").toString().remove(QChar(0x200B)).remove(QChar(0x2060)),
                              logic->dgResults()->headerText(column));
                 QVERIFY2(text->property("contentWidth").toReal() <= text->width(),
                          qPrintable(text->property("text").toString()));
