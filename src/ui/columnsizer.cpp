@@ -25,7 +25,12 @@ void ColumnSizer::setModel(QAbstractItemModel* model)
         connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ColumnSizer::measure);
         connect(m_model, &QAbstractItemModel::columnsInserted, this, &ColumnSizer::measure);
         connect(m_model, &QAbstractItemModel::columnsRemoved, this, &ColumnSizer::measure);
-        connect(m_model, &QAbstractItemModel::dataChanged, this, &ColumnSizer::measure);
+        // A change of a row's selection, mark or flag leaves its texts, and the widths, as they are.
+        connect(m_model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                        measure();
+                });
         connect(m_model, &QAbstractItemModel::headerDataChanged, this, &ColumnSizer::measure);
     }
     emit inputsChanged();

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -104,8 +105,53 @@ private slots:
         }
         QVERIFY(target);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QSignalSpy tapped(grid, SIGNAL(rowTapped(int)));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
         QTRY_COMPARE(m_model->selectedRow(), 2);
+        QCOMPARE(tapped.count(), 1);
+        QCOMPARE(tapped.at(0).at(0).toInt(), 2);
+    }
+
+    // A row's selection, mark or flag changes no text, so the grid is not laid out again: every
+    // cell made stays the cell it was (a layout run in a tap's handler would hand the tapped cell
+    // to another row before the handler has read it).
+    void rowStatesKeepCells_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("selected") << "selected";
+        QTest::newRow("marked") << "marked";
+        QTest::newRow("flagged") << "flagged";
+    }
+    void rowStatesKeepCells()
+    {
+        QFETCH(QString, state);
+        QQuickItem* grid = load(500);
+        QVERIFY(grid);
+        const auto layout = [grid] {
+            QStringList cells;
+            for (const char* part : {"frozenColumn", "scrollingColumns"}) {
+                auto* table = grid->findChild<QQuickItem*>(QLatin1String(part));
+                for (QQuickItem* label : cellLabels(table)) {
+                    const QQuickItem* cell = label->parentItem();
+                    cells << QStringLiteral("%1@%2,%3")
+                                 .arg(quintptr(cell))
+                                 .arg(cell->property("row").toInt())
+                                 .arg(cell->property("column").toInt());
+                }
+            }
+            cells.sort();
+            return cells;
+        };
+        const QStringList before = layout();
+        QVERIFY(before.size() >= 12);
+        if (state == QLatin1String("selected"))
+            m_model->setSelectedRow(3);
+        else if (state == QLatin1String("marked"))
+            m_model->setMarkedRow(3);
+        else
+            m_model->setFlag(2, 50);
+        m_view->grabWindow();
+        QCOMPARE(layout(), before);
     }
 
     void fitRule_data()

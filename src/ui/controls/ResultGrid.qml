@@ -103,10 +103,9 @@ Item {
     }
     Component.onCompleted: markedRowTimer.restart()
 
-    // The long-press menu of a row, at the pressed point of its cell.
-    function offerRow(cell, x, y) {
-        rowMenu.row = cell.row;
-        const at = cell.mapToItem(grid, x, y);
+    // The long-press menu of a row, at the pressed point (in the grid's coordinates).
+    function offerRow(row, at) {
+        rowMenu.row = row;
         rowMenu.popup(grid, at.x, at.y);
     }
     // After a sideways flick the scrolling part comes to rest on a column's left edge.
@@ -179,15 +178,20 @@ Item {
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
         }
+        // The row and the point are read before the selection changes: a change of the model
+        // may lay the table out again and hand this cell to another row.
         TapHandler {
             id: tap
             onTapped: {
-                cell.cellOwner.model.selectedRow = cell.row;
-                cell.cellOwner.rowTapped(cell.row);
+                const row = cell.row;
+                cell.cellOwner.model.selectedRow = row;
+                cell.cellOwner.rowTapped(row);
             }
             onLongPressed: {
-                cell.cellOwner.model.selectedRow = cell.row;
-                cell.cellOwner.offerRow(cell, tap.point.position.x, tap.point.position.y);
+                const row = cell.row;
+                const at = cell.cellOwner.mapFromItem(null, tap.point.scenePosition);
+                cell.cellOwner.model.selectedRow = row;
+                cell.cellOwner.offerRow(row, at);
             }
         }
     }
