@@ -588,17 +588,33 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("allGridsWhole");
         QTest::addColumn<AnswerGoal>("goal");
-        // Each row is a test of its own in CTest (tests/ui/CMakeLists.txt names the rows).
-        QTest::newRow("portraitPhone") << QSize(540, 960) << false << AnswerGoal{8, 4};    // 540x960 at 240 DPI
-        QTest::newRow("landscapePhone") << QSize(960, 540) << false << AnswerGoal{5, 6};   // 960x540 at 240 DPI
-        QTest::newRow("portraitTablet") << QSize(900, 1440) << false << AnswerGoal{14, 6}; // 1200x1920 at 320 DPI
-        QTest::newRow("landscapeTablet") << QSize(1440, 900) << true << AnswerGoal{9, -1}; // 1920x1200 at 320 DPI
+        QTest::addColumn<int>("half");
+        // Each row is a test of its own in CTest (tests/ui/CMakeLists.txt names the rows); each
+        // state's walk is shared between two rows, every other screen each, so that the two run
+        // side by side.
+        const struct {
+            const char* name;
+            QSize size;
+            bool allGridsWhole;
+            AnswerGoal goal;
+        } states[] = {
+            {"portraitPhone", {540, 960}, false, {8, 4}},    // 540x960 at 240 DPI
+            {"landscapePhone", {960, 540}, false, {5, 6}},   // 960x540 at 240 DPI
+            {"portraitTablet", {900, 1440}, false, {14, 6}}, // 1200x1920 at 320 DPI
+            {"landscapeTablet", {1440, 900}, true, {9, -1}}, // 1920x1200 at 320 DPI
+        };
+        for (const auto& state : states) {
+            for (int half = 0; half < 2; ++half)
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2of2").arg(QLatin1String(state.name)).arg(half + 1)))
+                    << state.size << state.allGridsWhole << state.goal << half;
+        }
     }
     void everyScreen()
     {
         QFETCH(QSize, size);
         QFETCH(bool, allGridsWhole);
         QFETCH(AnswerGoal, goal);
+        QFETCH(int, half);
         QVERIFY(load(size));
         QList<Route> routes;
         collectRoutes(logic::kHomeScreen, {}, routes);
@@ -625,7 +641,8 @@ private slots:
         // and whether each showed its answer every time.
         std::map<QString, bool> answerShown;
         QString dialogScreen;
-        for (const Route& route : routes) {
+        for (qsizetype i = half; i < routes.size(); i += 2) {
+            const Route& route = routes[i];
             QVERIFY2(open(route.labels), qPrintable(route.labels.join('/')));
             dismissMessages();
             if (route.followLink) {
