@@ -125,8 +125,8 @@ private slots:
                 for (int column : {0, lastColumn}) {
                     QQuickItem* part = column == 0 ? frozen : table;
                     if (column != 0)
-                        table->setProperty("contentX", std::max(0.0, table->property("contentWidth").toReal()
-                                                                         - table->width()));
+                        table->setProperty("contentX",
+                                           std::max(0.0, table->property("contentWidth").toReal() - table->width()));
                     QVERIFY(settle(window, grid, table));
                     const QList<int> shown = wholeRows(part, column, model->rows());
                     QVERIFY2(shown.size() >= 3, which);
@@ -150,8 +150,9 @@ private slots:
                     const qsizetype before = tapped.count();
                     QTest::mouseClick(window, Qt::LeftButton, {}, at);
                     QVERIFY2(tapped.count() == before + 1, qPrintable(where));
-                    QVERIFY2(tapped.last().at(0).toInt() == row,
-                             qPrintable(where + QStringLiteral(": the screen got row %1").arg(tapped.last().at(0).toInt())));
+                    QVERIFY2(
+                        tapped.last().at(0).toInt() == row,
+                        qPrintable(where + QStringLiteral(": the screen got row %1").arg(tapped.last().at(0).toInt())));
                     QVERIFY2(model->selectedRow() == row,
                              qPrintable(where + QStringLiteral(": row %1 selected").arg(model->selectedRow())));
                     const QStringList lines = panel->property("text").toString().split(u'\n', Qt::SkipEmptyParts);
