@@ -64,7 +64,7 @@ ManningDesignTableLogic::ManningDesignTableLogic(QObject* parent)
                                      this))
 {
     m_units->setRecords(unitSystemEntries("label"), drainage::kOpeningUnitIndex);
-    addChoice({"ddlUnits", "units", "unit system: si or us", ""}, *m_units,
+    addChoice({"ddlUnits", "units", "unit system: si or us", "Unit System:"}, *m_units,
               [this] {
                   mopenDB();
                   mgettype();
@@ -84,6 +84,8 @@ ManningDesignTableLogic::ManningDesignTableLogic(QObject* parent)
     addChoice(
         {"dgType", "type", "pipe type of the material", "Pipe Type:"}, *m_type, [this] { calculatemanning(); },
         Choice::Repick::Ignored);
+    // The pipe first, as the summary line names it; the command line keeps its own order.
+    setScreenOrder({u"ddlUnits", u"dgMaterial", u"dgType", u"dgPitch"});
     addGrid(QStringLiteral("results"), *m_results);
     // Flow against the inside diameter, whose header carries the unit in both systems.
     addChart(*m_results,

@@ -180,8 +180,25 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return headerText(section);
+        return shownHeader(headerText(section));
     return section + 1;
+}
+
+QString ResultTableModel::shownHeader(const QString& header)
+{
+    // A unit written onto its word ("Diameter(mm)") may start the header's next line: a
+    // zero-width space before the parenthesis lets the grid wrap there. A unit is not broken at
+    // its slash ("ft/" over "s)"): a word joiner after it keeps the two together. Neither shows.
+    QString out;
+    out.reserve(header.size() + 4);
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (header[i] == u'(' && i > 0 && !header[i - 1].isSpace())
+            out += QChar(0x200B);
+        out += header[i];
+        if (header[i] == u'/' && i + 1 < header.size() && !header[i + 1].isSpace())
+            out += QChar(0x2060);
+    }
+    return out;
 }
 
 QHash<int, QByteArray> ResultTableModel::roleNames() const

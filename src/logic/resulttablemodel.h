@@ -66,7 +66,11 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The grid's header: the header text, with a line break allowed before a unit in parentheses
+    // that follows its word without a blank and none after a slash. Exports, charts and the
+    // command line keep headerText.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    static QString shownHeader(const QString& header);
     QHash<int, QByteArray> roleNames() const override;
 
 signals:

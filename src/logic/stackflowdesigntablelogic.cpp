@@ -13,14 +13,14 @@ StackFlowDesignTableLogic::StackFlowDesignTableLogic(QObject* parent)
           new ResultTableModel({{"gc0", "NominalSize", "Nominal Size"}, {"gc1", "ID", {}}, {"gc2", "flow", {}}}, this))
 {
     m_units->setRecords(unitSystemEntries("label"), drainage::kOpeningUnitIndex);
-    addChoice({"ddlUnits", "units", "unit system: si or us", ""}, *m_units, [this] { changeunit(); },
+    addChoice({"ddlUnits", "units", "unit system: si or us", "Unit System:"}, *m_units, [this] { changeunit(); },
               Choice::Repick::Ignored, {"si", "us"});
     addChoice(
-        {"dgPipes", "material", "pipe material", "Avalable Pipes:"}, *m_pipes, [this] { calculateDW(); },
-        Choice::Repick::Ignored);
-    addChoice(
-        {"fillratio", "fill-ratio", "fill ratio as listed", "Ratio of Area of Water to Area of Air:"}, *m_ratio,
+        {"dgPipes", "material", "pipe material", "Avalable Pipes:", "lblAvailPipe"}, *m_pipes,
         [this] { calculateDW(); }, Choice::Repick::Ignored);
+    addChoice(
+        {"fillratio", "fill-ratio", "fill ratio as listed", "Ratio of Area of Water to Area of Air:", "lbSchedule"},
+        *m_ratio, [this] { calculateDW(); }, Choice::Repick::Ignored);
     addGrid(QStringLiteral("results"), *m_results);
     addChart(*m_results, {.xColumn = 1, .yColumns = {2}, .x = {{}, 1}, .y = {{}, 2}, .detailColumns = {0}});
     setBasis(QStringLiteral("stack-flow"),

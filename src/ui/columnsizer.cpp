@@ -25,7 +25,12 @@ void ColumnSizer::setModel(QAbstractItemModel* model)
         connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ColumnSizer::measure);
         connect(m_model, &QAbstractItemModel::columnsInserted, this, &ColumnSizer::measure);
         connect(m_model, &QAbstractItemModel::columnsRemoved, this, &ColumnSizer::measure);
-        connect(m_model, &QAbstractItemModel::dataChanged, this, &ColumnSizer::measure);
+        // A change of a row's selection, mark or flag leaves its texts, and the widths, as they are.
+        connect(m_model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                        measure();
+                });
         connect(m_model, &QAbstractItemModel::headerDataChanged, this, &ColumnSizer::measure);
     }
     emit inputsChanged();
@@ -58,7 +63,7 @@ void ColumnSizer::setHeaderPixelSize(int pixels)
 QFont ColumnSizer::cellFont() const
 {
     QFont font(m_family);
-    font.setPixelSize(std::max(1, m_cellPixels));
+    font.setPixelSize(std::max(1, m_shownCellPixels));
     return font;
 }
 
@@ -89,9 +94,23 @@ QVariantList ColumnSizer::widths() const
 std::pair<qreal, int> ColumnSizer::wrappedWidth(const QString& text, const QFont& font, int maxLines)
 {
     const QFontMetricsF metrics(font);
-    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The pieces a line may break between: at blanks, and at a zero-width space, which joins its
+    // two pieces on one line (measured with it: a font may give it an advance).
+    QStringList words;
+    QList<bool> blankBefore;
+    for (const QString& part : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool blank = true;
+        for (const QString& piece : part.split(QChar(0x200B), Qt::SkipEmptyParts)) {
+            words << piece;
+            blankBefore << blank;
+            blank = false;
+        }
+    }
     const auto runWidth = [&](qsizetype from, qsizetype to) {
-        return metrics.horizontalAdvance(words.mid(from, to - from).join(QLatin1Char(' ')));
+        QString run;
+        for (qsizetype i = from; i < to; ++i)
+            run += (i == from ? QString() : blankBefore[i] ? QStringLiteral(" ") : QStringLiteral("\u200B")) + words[i];
+        return metrics.horizontalAdvance(run);
     };
     // Lines a greedy wrap at that width takes, as the header's label wraps; 0: a word is wider.
     const auto lines = [&](qreal width) {
@@ -129,28 +148,76 @@ void ColumnSizer::setRoom(qreal room)
 {
     if (room == m_room)
         return;
-    // Measured again only where the room changes whether two header lines are enough.
-    const bool before = m_room > 0 && m_twoLineTotal > m_room;
+    // Measured again only where the room changes which measure is taken.
+    // The compact measure depends on the room itself wherever two lines do not fit.
+    const auto fits = [this] { return m_room <= 0 || m_twoLineTotal <= m_room; };
+    const bool before = fits();
     m_room = room;
-    if (before != (m_room > 0 && m_twoLineTotal > m_room))
+    if (before != fits() || (m_compactToFit && !fits()))
         emit inputsChanged();
+}
+
+void ColumnSizer::setLeastCellPixelSize(int pixels)
+{
+    if (m_leastCellPixels == pixels)
+        return;
+    m_leastCellPixels = pixels;
+    emit inputsChanged();
+}
+
+void ColumnSizer::setCompactToFit(bool compact)
+{
+    if (m_compactToFit == compact)
+        return;
+    m_compactToFit = compact;
+    emit inputsChanged();
+}
+
+qreal ColumnSizer::cellPadding() const
+{
+    return m_compact ? std::floor(m_padding / 2) : m_padding;
 }
 
 qreal ColumnSizer::headerHeight() const
 {
-    return std::ceil(m_headerLines * QFontMetricsF(headerFont()).lineSpacing()) + m_padding;
+    return std::ceil(m_headerLines * QFontMetricsF(headerFont()).lineSpacing()) + cellPadding();
 }
 
 void ColumnSizer::measure()
 {
+    m_compact = false;
+    m_shownCellPixels = m_cellPixels;
     measureCells();
     measureLines(3);
     m_leastTotal = m_total;
     measureLines(2);
     m_twoLineTotal = m_total;
-    if (m_room > 0 && m_total > m_room)
+    if (m_room > 0 && m_total > m_room && !(m_compactToFit && measureCompact()))
         measureLines(3);
     emit measured();
+}
+
+bool ColumnSizer::measureCompact()
+{
+    // The first that fits: half the padding in two header lines, then three, then four with the
+    // largest cell font down to the least allowed.
+    m_compact = true;
+    for (int lines : {2, 3}) {
+        measureLines(lines);
+        if (m_total <= m_room)
+            return true;
+    }
+    for (int pixels = m_cellPixels; pixels >= std::max(1, m_leastCellPixels); --pixels) {
+        m_shownCellPixels = pixels;
+        measureCells();
+        measureLines(4);
+        if (m_total <= m_room)
+            return true;
+    }
+    m_compact = false;
+    m_shownCellPixels = m_cellPixels;
+    measureCells();
+    return false;
 }
 
 void ColumnSizer::measureCells()
@@ -182,7 +249,7 @@ void ColumnSizer::measureLines(int maxLines)
             wrappedWidth(m_model->headerData(int(c), Qt::Horizontal).toString(), headerFont, maxLines);
         m_headerLines = std::max(m_headerLines, lines);
         // Whole units, and one more: the text engine's own layout may round up a fraction.
-        const qreal w = std::ceil(std::max(header, m_cellWidths[c])) + 1 + m_padding;
+        const qreal w = std::ceil(std::max(header, m_cellWidths[c])) + 1 + cellPadding();
         m_widths.push_back(w);
         m_total += w;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Column widths of a result grid, measured from its texts: each column as wide as its widest
-// cell, and as its header set in at most two lines broken at blanks (three where two lines leave
-// the columns wider than the room given). The header's line count is that of the header needing
-// most, so the header row keeps one height while the grid scrolls.
+// cell, and as its header set in at most two lines broken at blanks or zero-width spaces (three
+// where two lines leave the columns wider than the room given). The header's line count is that
+// of the header needing most, so the header row keeps one height while the grid scrolls.
 
 #include <QAbstractItemModel>
 #include <QFont>
@@ -25,6 +25,14 @@ class ColumnSizer : public QObject {
     Q_PROPERTY(qreal padding READ padding WRITE setPadding NOTIFY inputsChanged)
     // The width the columns should fit in; 0: no limit.
     Q_PROPERTY(qreal room READ room WRITE setRoom NOTIFY inputsChanged)
+    // Where the columns do not fit the room, they are set tighter when that makes them all fit:
+    // half the padding around the texts, headers in up to four lines, and the largest cell font
+    // down to leastCellPixelSize that fits.
+    Q_PROPERTY(bool compactToFit READ compactToFit WRITE setCompactToFit NOTIFY inputsChanged)
+    Q_PROPERTY(int leastCellPixelSize READ leastCellPixelSize WRITE setLeastCellPixelSize NOTIFY inputsChanged)
+    // The padding and the cell font the widths were measured with.
+    Q_PROPERTY(qreal cellPadding READ cellPadding NOTIFY measured)
+    Q_PROPERTY(int shownCellPixelSize READ shownCellPixelSize NOTIFY measured)
     Q_PROPERTY(QVariantList widths READ widths NOTIFY measured)
     Q_PROPERTY(qreal totalWidth READ totalWidth NOTIFY measured)
     // The total with headers in up to three lines, whatever the room: the least width that shows
@@ -51,6 +59,12 @@ public:
     void setPadding(qreal padding);
     qreal room() const { return m_room; }
     void setRoom(qreal room);
+    bool compactToFit() const { return m_compactToFit; }
+    void setCompactToFit(bool compact);
+    int leastCellPixelSize() const { return m_leastCellPixels; }
+    void setLeastCellPixelSize(int pixels);
+    qreal cellPadding() const;
+    int shownCellPixelSize() const { return m_shownCellPixels; }
 
     QVariantList widths() const;
     qreal totalWidth() const { return m_total; }
@@ -70,6 +84,7 @@ private:
     void measure();
     void measureCells();
     void measureLines(int maxLines);
+    bool measureCompact();
     QPointer<QAbstractItemModel> m_model;
     QString m_family;
     int m_cellPixels = 22;
@@ -80,6 +95,10 @@ private:
     qreal m_leastTotal = 0;
     // The widest cell of each column, without padding.
     std::vector<qreal> m_cellWidths;
+    bool m_compactToFit = false;
+    bool m_compact = false;
+    int m_leastCellPixels = 0;
+    int m_shownCellPixels = 22;
     std::vector<qreal> m_widths;
     qreal m_total = 0;
     int m_headerLines = 1;

@@ -96,6 +96,31 @@ private slots:
         QCOMPARE(grid.selectedRow(), -1); // nothing to select
     }
 
+    // The grid may break a header before a unit written onto its word; what it shows reads as the
+    // header, which exports and the command line keep as it is.
+    void shownHeader_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unit on its word") << "Inside Diameter(mm)" << QStringLiteral("Inside Diameter\u200B(mm)");
+        QTest::newRow("unit with a slash") << "Velocity(ft/s)" << QStringLiteral("Velocity\u200B(ft/\u2060s)");
+        QTest::newRow("slash before a blank") << "psi/ 100 ft"
+                                              << "psi/ 100 ft";
+        QTest::newRow("unit after a blank") << "Flow (lpm)"
+                                            << "Flow (lpm)";
+        QTest::newRow("parenthesis first") << "(kPa)"
+                                           << "(kPa)";
+        QTest::newRow("no unit") << "Velocity"
+                                 << "Velocity";
+    }
+    void shownHeader()
+    {
+        QFETCH(QString, header);
+        logic::ResultTableModel grid({{"gc0", "id", header}});
+        QTEST(grid.headerData(0, Qt::Horizontal).toString(), "shown");
+        QCOMPARE(grid.headerText(0), header);
+    }
+
     // A typed value finds the row nearest it among the numbers the column shows; rows with no
     // number ("-") are passed over.
     void rowNearest_data()

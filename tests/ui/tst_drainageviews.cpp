@@ -293,6 +293,57 @@ private slots:
         QCOMPARE(textOf(panel), tapped);
     }
 
+    // A row picked low in the grid stays whole in view once its panel takes room above the grid.
+    void pickedRowStaysInView()
+    {
+        const Install install{kManningTable, "INSERT INTO manning VALUES"
+                                             " ('Cast Iron', 'Service', '2', 50, 0.013, 2, 52),"
+                                             " ('Cast Iron', 'Service', '3', 75, 0.013, 3, 77),"
+                                             " ('Cast Iron', 'Service', '4', 100, 0.013, 4, 102),"
+                                             " ('Cast Iron', 'Service', '5', 125, 0.013, 5, 127),"
+                                             " ('Cast Iron', 'Service', '6', 150, 0.013, 6, 152),"
+                                             " ('Cast Iron', 'Service', '7', 175, 0.013, 7, 177),"
+                                             " ('Cast Iron', 'Service', '8', 200, 0.013, 8, 202),"
+                                             " ('Cast Iron', 'Service', '9', 225, 0.013, 9, 227),"
+                                             " ('Cast Iron', 'Service', '10', 250, 0.013, 10, 252),"
+                                             " ('Cast Iron', 'Service', '11', 275, 0.013, 11, 277),"
+                                             " ('Cast Iron', 'Service', '12', 300, 0.013, 12, 302),"
+                                             " ('Cast Iron', 'Service', '13', 325, 0.013, 13, 327),"
+                                             " ('Cast Iron', 'Service', '14', 350, 0.013, 14, 352),"
+                                             " ('Cast Iron', 'Service', '15', 375, 0.013, 15, 377)"};
+        auto s = open(install, QStringLiteral("ManningDesignTable"));
+        QVERIFY(s);
+        QVERIFY(QTest::qWaitForWindowExposed(s->window.get()));
+        auto* logic = s->logic<ManningDesignTableLogic>();
+        QQuickItem* grid = s->item("dgResults");
+        QVERIFY(logic && grid);
+        // The lowest row shown whole before the pick, once the inputs have folded.
+        const auto lowestWhole = [&] {
+            int lowest = -1;
+            const QRectF shown = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            for (int row = 0; row < logic->dgResults()->rows(); ++row) {
+                QQuickItem* c = cell(grid, 1, row);
+                if (c && shown.contains(c->mapRectToScene(QRectF(0, 0, c->width(), c->height()))))
+                    lowest = row;
+            }
+            return lowest;
+        };
+        QTRY_VERIFY(lowestWhole() >= 7);
+        const int lowest = lowestWhole();
+        const QRectF gridRect = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+        logic->dgResults()->setSelectedRow(lowest);
+        logic->dgResultsPicked(lowest);
+        QQuickItem* panel = s->item("lblResult");
+        QTRY_VERIFY(panel && panel->isVisible());
+        QTRY_VERIFY(grid->height() < gridRect.height());
+        const auto wholeInView = [&] {
+            QQuickItem* c = cell(grid, 1, lowest);
+            const QRectF now = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+            return c && now.contains(c->mapRectToScene(QRectF(0, 0, c->width(), c->height())));
+        };
+        QTRY_VERIFY(wholeInView());
+    }
+
     // The Manning headers have no blank before the unit; each unbroken word still fits its column.
     void manningHeadersFit_data()
     {
@@ -330,7 +381,9 @@ private slots:
             for (QQuickItem* text : cellItem->childItems()) {
                 if (!text->inherits("QQuickText"))
                     continue;
-                QTRY_COMPARE(text->property("text").toString(), logic->dgResults()->headerText(column));
+                // The shown header may break before its unit, and reads as the header text.
+                QTRY_COMPARE(text->property("text").toString().remove(QChar(0x200B)).remove(QChar(0x2060)),
+                             logic->dgResults()->headerText(column));
                 QVERIFY2(text->property("contentWidth").toReal() <= text->width(),
                          qPrintable(text->property("text").toString()));
                 ++checked;

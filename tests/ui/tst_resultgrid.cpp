@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -62,13 +63,14 @@ class TestResultGrid : public QObject {
     std::unique_ptr<ResultTableModel> m_model;
     std::unique_ptr<QQuickView> m_view;
 
-    QQuickItem* load(int width)
+    QQuickItem* load(int width, bool compactToFit = false)
     {
         m_model = sixColumns();
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({{"model", QVariant::fromValue(m_model.get())}, {"fontSize", 22}});
+        m_view->setInitialProperties(
+            {{"model", QVariant::fromValue(m_model.get())}, {"fontSize", 22}, {"compactToFit", compactToFit}});
         m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velquin/controls/ResultGrid.qml")));
         m_view->resize(width, 500);
         m_view->show();
@@ -103,8 +105,53 @@ private slots:
         }
         QVERIFY(target);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QSignalSpy tapped(grid, SIGNAL(rowTapped(int)));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
         QTRY_COMPARE(m_model->selectedRow(), 2);
+        QCOMPARE(tapped.count(), 1);
+        QCOMPARE(tapped.at(0).at(0).toInt(), 2);
+    }
+
+    // A row's selection, mark or flag changes no text, so the grid is not laid out again: every
+    // cell made stays the cell it was (a layout run in a tap's handler would hand the tapped cell
+    // to another row before the handler has read it).
+    void rowStatesKeepCells_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("selected") << "selected";
+        QTest::newRow("marked") << "marked";
+        QTest::newRow("flagged") << "flagged";
+    }
+    void rowStatesKeepCells()
+    {
+        QFETCH(QString, state);
+        QQuickItem* grid = load(500);
+        QVERIFY(grid);
+        const auto layout = [grid] {
+            QStringList cells;
+            for (const char* part : {"frozenColumn", "scrollingColumns"}) {
+                auto* table = grid->findChild<QQuickItem*>(QLatin1String(part));
+                for (QQuickItem* label : cellLabels(table)) {
+                    const QQuickItem* cell = label->parentItem();
+                    cells << QStringLiteral("%1@%2,%3")
+                                 .arg(quintptr(cell))
+                                 .arg(cell->property("row").toInt())
+                                 .arg(cell->property("column").toInt());
+                }
+            }
+            cells.sort();
+            return cells;
+        };
+        const QStringList before = layout();
+        QVERIFY(before.size() >= 12);
+        if (state == QLatin1String("selected"))
+            m_model->setSelectedRow(3);
+        else if (state == QLatin1String("marked"))
+            m_model->setMarkedRow(3);
+        else
+            m_model->setFlag(2, 50);
+        m_view->grabWindow();
+        QCOMPARE(layout(), before);
     }
 
     void fitRule_data()
@@ -170,6 +217,41 @@ private slots:
             sawPartial = sawPartial || !whole;
         }
         QVERIFY(sawPartial);
+    }
+
+    // A grid a little too wide is set tighter where that makes every column fit, its texts
+    // whole and no smaller than the least text size; one far too wide stays as it was.
+    void compactToFit_data()
+    {
+        QTest::addColumn<int>("narrower"); // how much narrower than the columns at their ease
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("a little narrow, as it was") << 20 << false << false;
+        QTest::newRow("a little narrow, set tighter") << 20 << true << true;
+        QTest::newRow("far too narrow") << 300 << true << false;
+    }
+    void compactToFit()
+    {
+        QFETCH(int, narrower);
+        QFETCH(bool, compact);
+        QQuickItem* grid = load(2000);
+        QVERIFY(grid);
+        const int natural = int(grid->property("naturalWidth").toDouble());
+        grid = load(natural - narrower, compact);
+        QVERIFY(grid);
+        QTEST(grid->property("fitsWhole").toBool(), "fits");
+        const int cellPixels = grid->property("shownCellPixelSize").toInt();
+        if (grid->property("fitsWhole").toBool())
+            QVERIFY(cellPixels >= 18 && cellPixels <= 22); // 12 sp at the least
+        else
+            QCOMPARE(cellPixels, 22);
+        for (const char* part : {"frozenColumn", "scrollingColumns"}) {
+            for (QQuickItem* label : cellLabels(grid->findChild<QQuickItem*>(QLatin1String(part)))) {
+                if (label->opacity() > 0)
+                    QVERIFY2(label->property("contentWidth").toDouble() <= label->width() + 0.5,
+                             qPrintable(label->property("text").toString()));
+            }
+        }
     }
 };
 

@@ -12,6 +12,8 @@
 #include "logic/designtables.h"
 #include "logic/menucatalog.h"
 #include "logic/menulogic.h"
+#include "logic/screeninputs.h"
+#include "logic/screenlogic.h"
 
 #include "../support/appwindow.h"
 
@@ -350,18 +352,6 @@ GridSight sightOf(QQuickItem* grid, const QQuickWindow* window)
     return sight;
 }
 
-// Whether the screen is laid out by the shared table or sizing layout, whose layout states are
-// written to give the answer its room; the goal is held against these.
-bool sharedLayout(const QObject* screen)
-{
-    for (const QMetaObject* m = screen->metaObject(); m; m = m->superClass()) {
-        const QLatin1String name(m->className());
-        if (name.startsWith(QLatin1String("DesignTableScreen_")) || name.startsWith(QLatin1String("SizingScreen_")))
-            return true;
-    }
-    return false;
-}
-
 // The grids of a screen against the goal: empty when the answer shows, else what falls short.
 QStringList answerShortfall(const QList<GridSight>& grids, AnswerGoal goal)
 {
@@ -521,6 +511,44 @@ class TestScreenRules : public QObject {
         QVERIFY(QFile::remove(file));
     }
 
+    // The sight of every result grid on the screen.
+    QList<GridSight> gridSights() const
+    {
+        QList<GridSight> sights;
+        for (QQuickItem* item : screen()->findChildren<QQuickItem*>()) {
+            if (item->isVisible() && item->property("fitsWhole").isValid() && item->property("model").isValid())
+                sights << sightOf(item, m_window);
+        }
+        return sights;
+    }
+    static int rowsOf(const QList<GridSight>& sights)
+    {
+        int rows = 0;
+        for (const GridSight& g : sights)
+            rows += g.rows;
+        return rows;
+    }
+    // Picks the first real entry of each list showing its prompt; false when none does.
+    static bool pickPastPrompt(QQuickItem* screen)
+    {
+        auto* logic = screen->property("logic").value<logic::ScreenLogic*>();
+        bool picked = false;
+        for (logic::ScreenInput* input : logic ? logic->inputs() : std::vector<logic::ScreenInput*>{}) {
+            auto* choice = qobject_cast<logic::Choice*>(input);
+            if (!choice || !choice->promptSelected())
+                continue;
+            const QString prompt = choice->list()->currentText();
+            for (int i = 0; i < choice->list()->count(); ++i) {
+                if (choice->list()->textAt(i) != prompt) {
+                    choice->pick(i);
+                    picked = true;
+                    break;
+                }
+            }
+        }
+        return picked;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -560,17 +588,33 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("allGridsWhole");
         QTest::addColumn<AnswerGoal>("goal");
-        // Each row is a test of its own in CTest (tests/ui/CMakeLists.txt names the rows).
-        QTest::newRow("portraitPhone") << QSize(540, 960) << false << AnswerGoal{8, 4};    // 540x960 at 240 DPI
-        QTest::newRow("landscapePhone") << QSize(960, 540) << false << AnswerGoal{5, 6};   // 960x540 at 240 DPI
-        QTest::newRow("portraitTablet") << QSize(900, 1440) << false << AnswerGoal{14, 6}; // 1200x1920 at 320 DPI
-        QTest::newRow("landscapeTablet") << QSize(1440, 900) << true << AnswerGoal{9, -1}; // 1920x1200 at 320 DPI
+        QTest::addColumn<int>("half");
+        // Each row is a test of its own in CTest (tests/ui/CMakeLists.txt names the rows); each
+        // state's walk is shared between two rows, every other screen each, so that the two run
+        // side by side.
+        const struct {
+            const char* name;
+            QSize size;
+            bool allGridsWhole;
+            AnswerGoal goal;
+        } states[] = {
+            {"portraitPhone", {540, 960}, false, {8, 4}},    // 540x960 at 240 DPI
+            {"landscapePhone", {960, 540}, false, {5, 6}},   // 960x540 at 240 DPI
+            {"portraitTablet", {900, 1440}, false, {14, 6}}, // 1200x1920 at 320 DPI
+            {"landscapeTablet", {1440, 900}, true, {9, -1}}, // 1920x1200 at 320 DPI
+        };
+        for (const auto& state : states) {
+            for (int half = 0; half < 2; ++half)
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2of2").arg(QLatin1String(state.name)).arg(half + 1)))
+                    << state.size << state.allGridsWhole << state.goal << half;
+        }
     }
     void everyScreen()
     {
         QFETCH(QSize, size);
         QFETCH(bool, allGridsWhole);
         QFETCH(AnswerGoal, goal);
+        QFETCH(int, half);
         QVERIFY(load(size));
         QList<Route> routes;
         collectRoutes(logic::kHomeScreen, {}, routes);
@@ -596,9 +640,9 @@ private slots:
         // Screens with result grids by name (a sizing screen linked from two tables counts once),
         // and whether each showed its answer every time.
         std::map<QString, bool> answerShown;
-        QStringList ownLayouts;
         QString dialogScreen;
-        for (const Route& route : routes) {
+        for (qsizetype i = half; i < routes.size(); i += 2) {
+            const Route& route = routes[i];
             QVERIFY2(open(route.labels), qPrintable(route.labels.join('/')));
             dismissMessages();
             if (route.followLink) {
@@ -626,6 +670,14 @@ private slots:
             Findings found;
             walk(m_window->contentItem(), m_window, found);
             walkPopups(found);
+            // A grid empty until a prompting list is chosen ("Select Temperature") is judged
+            // again as the engineer's first pick shows it.
+            if (!gridSights().isEmpty() && rowsOf(gridSights()) == 0 && pickPastPrompt(screen())) {
+                QTest::qWait(kSettleMs);
+                m_window->grabWindow();
+                walk(m_window->contentItem(), m_window, found);
+                QVERIFY2(rowsOf(gridSights()) > 0, qPrintable(route.screen));
+            }
             if (allGridsWhole) {
                 for (QQuickItem* item : screen()->findChildren<QQuickItem*>()) {
                     const QVariant fits = item->property("fitsWhole");
@@ -633,21 +685,12 @@ private slots:
                         found.grids << QStringLiteral("grid not whole: %1").arg(describe(item));
                 }
             }
-            QList<GridSight> sights;
-            for (QQuickItem* item : screen()->findChildren<QQuickItem*>()) {
-                if (item->property("fitsWhole").isValid() && item->property("model").isValid())
-                    sights << sightOf(item, m_window);
-            }
+            const QList<GridSight> sights = gridSights();
             if (!sights.isEmpty()) {
                 const QStringList shortfall = answerShortfall(sights, goal);
                 const auto [entry, added] = answerShown.try_emplace(route.screen, true);
                 entry->second = entry->second && shortfall.isEmpty();
-                // A screen with a layout of its own is told, not failed, until it moves onto the
-                // shared one.
-                if (sharedLayout(screen()))
-                    found.answers = shortfall;
-                else if (!shortfall.isEmpty())
-                    ownLayouts << route.screen + QStringLiteral(": ") + shortfall.join(QStringLiteral("; "));
+                found.answers = shortfall;
                 QStringList seen;
                 for (const GridSight& g : sights)
                     seen << QStringLiteral("%1 %2/%3 rows %4/%5 columns")
@@ -725,8 +768,6 @@ private slots:
               screens, int(all.cut.size()), int(all.small.size()), int(all.tinyText.size()), int(all.grids.size()),
               int(all.unnamed.size()));
         QVERIFY2(!dialogScreen.isEmpty(), "no table screen to open the save dialog on");
-        for (const QString& line : ownLayouts)
-            qInfo("own layout, short of the goal: %s", qPrintable(line));
         qInfo("answer at first sight on %d of %d table and sizing screens",
               int(std::count_if(answerShown.begin(), answerShown.end(), [](const auto& e) { return e.second; })),
               int(answerShown.size()));

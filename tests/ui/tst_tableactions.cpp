@@ -259,6 +259,15 @@ private slots:
         auto* grid = screen()->findChild<QQuickItem*>(QStringLiteral("dgResults"));
         QVERIFY(grid);
         const QPoint secondRow = grid->mapToScene(QPointF(grid->width() / 2, 100)).toPoint();
+        // The row whose cell is under the point.
+        int pressedRow = -1;
+        auto* table = grid->findChild<QQuickItem*>(QStringLiteral("scrollingColumns"));
+        QVERIFY(table);
+        for (QQuickItem* cell : table->property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (cell->isVisible() && cell->mapRectToScene(cell->boundingRect()).contains(secondRow))
+                pressedRow = cell->property("row").toInt();
+        }
+        QVERIFY(pressedRow >= 0);
         QTest::mousePress(m_window, Qt::LeftButton, {}, secondRow);
         auto* menu = grid->findChild<QObject*>(QStringLiteral("rowMenu"));
         QVERIFY(menu);
@@ -275,7 +284,8 @@ private slots:
         click(item);
         QVERIFY(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
         const int row = menu->property("row").toInt();
-        QVERIFY(row >= 0);
+        QCOMPARE(row, pressedRow);
+        QCOMPARE(logic()->grids()[0].model->selectedRow(), pressedRow);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Flow Rate (gpm)\tVelocity (ft/sec)\tPressure Loss (psi/100 ft)\n%1\t%2\t%3\n")
                      .arg(logic()->grids()[0].model->cellText(row, 0), logic()->grids()[0].model->cellText(row, 1),

@@ -16,13 +16,21 @@ DesignScreen {
     id: screen
     // Whether the grid stands to the right of the inputs on a landscape tablet too.
     property bool besideOnLandscapeTablet: true
+    // A table computed from constants alone has no inputs; with no lines above the grid either,
+    // the grid has the screen to itself.
+    readonly property bool hasInputs: logic !== null && logic.screenInputs.length > 0
     // The layout states that put the inputs beside the grid. Two grids stand there only where
     // they fit side by side in the width left beside the inputs; else the inputs stand above, as
     // in portrait.
     readonly property bool landscapeState: layoutState === "landscapePhone" || (layoutState === "landscapeTablet" && besideOnLandscapeTablet)
-    readonly property bool landscape: landscapeState && (!twoGrids || pairWidth <= width - 2 * edge - Math.round(width * 0.42) - 2 * Theme.margin)
+    readonly property bool landscape: (hasInputs || header.children.length > 0) && landscapeState && (!twoGrids || pairWidth <= width - 2 * edge - Math.round(width * sideShare) - 2 * Theme.margin)
     // The grid's name in the view.
     property string gridName: "dgResults"
+    // The user tapped a row of the first grid (the row is selected).
+    signal rowTapped(int row)
+    // A grid a little too wide for its room is set tighter (padding, header lines, cell font)
+    // where that shows all its columns; see ColumnSizer.compactToFit.
+    property bool compactGrid: false
     // The logic's second grid, under its caption line: beside the first where the width holds
     // both whole, and in landscape, where the height is scarcer (the first whole, the second
     // scrolling sideways where it must); else under the first, the two sharing the height.
@@ -173,7 +181,9 @@ DesignScreen {
     // landscape, and the grid's. On a phone the edge is narrower where the height is scarce (in
     // landscape, and for two grids).
     readonly property int edge: tablet ? Theme.margin : landscapeState || twoGrids ? 6 : 8
-    readonly property real sideWidth: landscape ? Math.round(width * 0.42) : 0
+    // The inputs' share of the width in landscape; a wide grid takes more of it with less.
+    property real sideShare: 0.42
+    readonly property real sideWidth: landscape ? Math.round(width * sideShare) : 0
     readonly property real gridWidth: landscape ? width - 2 * edge - sideWidth - 2 * Theme.margin : width - 2 * edge
     // The inputs' values on one line in place of the inputs, where the portrait screen cannot
     // hold both them and its answer.
@@ -210,6 +220,7 @@ DesignScreen {
         rowSpacing: 4
 
         ColumnLayout {
+            visible: screen.hasInputs || screen.landscape
             Layout.fillWidth: !screen.landscape
             Layout.fillHeight: screen.landscape
             Layout.preferredWidth: screen.landscape ? screen.sideWidth : -1
@@ -220,9 +231,10 @@ DesignScreen {
             FoldingInputs {
                 id: inputs
                 Layout.fillWidth: true
+                visible: screen.hasInputs
                 // A table without inputs leaves the side column to the lines under them.
-                Layout.fillHeight: screen.landscape && screen.logic !== null && screen.logic.screenInputs.length > 0
-                folds: !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
+                Layout.fillHeight: screen.landscape && screen.hasInputs
+                folds: screen.hasInputs && !screen.landscape && inputsHeight + 4 + screen.answerHeight > screen.room
                 openHeight: screen.room - Theme.touchTarget - 200
                 summary: screen.logic ? screen.logic.inputSummary : ""
                 fontSize: screen.fontSize
@@ -295,6 +307,19 @@ DesignScreen {
                     Layout.minimumHeight: 200 - (topHeader.visible ? header.implicitHeight + 2 : 0)
                     fontSize: screen.fontSize
                     model: screen.firstGridModel
+                    compactToFit: screen.compactGrid
+                    onRowTapped: row => screen.rowTapped(row)
+                    // The selected row stays in view when the grid gets shorter (lines above it
+                    // shown for a tapped row, the inputs opened).
+                    onHeightChanged: keepSelected.restart()
+                    Timer {
+                        id: keepSelected
+                        interval: 0
+                        onTriggered: {
+                            if (resultGrid.model && resultGrid.model.selectedRow >= 0)
+                                resultGrid.showRow(resultGrid.model.selectedRow);
+                        }
+                    }
                 }
                 ColumnLayout {
                     visible: screen.twoGrids

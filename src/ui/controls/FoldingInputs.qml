@@ -18,9 +18,14 @@ ColumnLayout {
     // The most height the open inputs take below the folded line; beyond it they scroll.
     property real openHeight: Infinity
     readonly property bool shown: !folds || open
-    // Height of the inputs laid out whole.
-    readonly property real inputsHeight: scroll.contentHeight
-    readonly property real availableWidth: scroll.availableWidth - (scroll.ScrollBar.vertical.visible ? scroll.ScrollBar.vertical.width : 0)
+    // Height of the inputs laid out whole, as last measured while they were shown: hidden under
+    // the folded line, their rows need not follow their content, and a fold decided on that
+    // height could open and close again at once.
+    property real inputsHeight: 0
+    // From this item's own width, which the layout sets also while the folded inputs are hidden
+    // (the hidden scroll view keeps whatever width it last had, at first none): the height the
+    // fold is decided on is then that of the inputs as they would open.
+    readonly property real availableWidth: width - scroll.leftPadding - scroll.rightPadding - (scroll.ScrollBar.vertical.visible ? scroll.ScrollBar.vertical.width : 0)
     default property alias content: scroll.contentData
     spacing: 2
     onFoldsChanged: open = false
@@ -65,6 +70,17 @@ ColumnLayout {
         Layout.preferredHeight: inputs.folds ? Math.min(contentHeight, inputs.openHeight) : contentHeight
         contentWidth: availableWidth
         clip: true
+        // Taken after the change that showed them has been handled, not within it.
+        onContentHeightChanged: measureTimer.restart()
+        onVisibleChanged: measureTimer.restart()
+        Timer {
+            id: measureTimer
+            interval: 0
+            onTriggered: {
+                if (scroll.visible)
+                    inputs.inputsHeight = scroll.contentHeight;
+            }
+        }
         // A bar that stays in view says that more inputs lie below the fold (not before the
         // first layout gives the view its height: the bar would fade out in the first frames).
         ScrollBar.vertical.policy: height > 0 && contentHeight > height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded

@@ -14,6 +14,8 @@ Item {
     id: grid
     property ResultTableModel model
     property int fontSize: Theme.fontPhone
+    // Where the columns do not fit, they are set tighter when that makes them all fit.
+    property bool compactToFit: false
     signal rowTapped(int row)
 
     readonly property bool fitsWhole: sizer.totalWidth <= width
@@ -23,6 +25,10 @@ Item {
     readonly property real leastWidth: sizer.leastWidth
     readonly property int cellPixelSize: grid.fontSize
     readonly property int headerPixelSize: Math.max(Theme.fontMinimum, Math.round(grid.fontSize * 0.82))
+    // The cells' font size and the room beside their text on each side, as the columns were
+    // measured (smaller where a compact grid needs it).
+    readonly property int shownCellPixelSize: sizer.shownCellPixelSize
+    readonly property real textMargin: sizer.cellPadding / 2
     property alias frozenWidth: frozen.width
     // The grid's least height that shows the first rows whole (all of them where there are fewer).
     function heightFor(rows) {
@@ -45,6 +51,8 @@ Item {
         headerPixelSize: grid.headerPixelSize
         padding: 12
         room: grid.width
+        compactToFit: grid.compactToFit
+        leastCellPixelSize: Theme.fontMinimum
     }
 
     // Width of a column: measured, and stretched to share the grid's width when all fit.
@@ -102,10 +110,9 @@ Item {
     }
     Component.onCompleted: markedRowTimer.restart()
 
-    // The long-press menu of a row, at the pressed point of its cell.
-    function offerRow(cell, x, y) {
-        rowMenu.row = cell.row;
-        const at = cell.mapToItem(grid, x, y);
+    // The long-press menu of a row, at the pressed point (in the grid's coordinates).
+    function offerRow(row, at) {
+        rowMenu.row = row;
         rowMenu.popup(grid, at.x, at.y);
     }
     // After a sideways flick the scrolling part comes to rest on a column's left edge.
@@ -136,7 +143,7 @@ Item {
         border.color: Theme.accentDark
         Label {
             anchors.fill: parent
-            anchors.margins: 4
+            anchors.margins: Math.min(4, headerCell.cellOwner.textMargin)
             text: headerCell.model.display
             opacity: headerCell.whole ? 1 : 0
             color: "white"
@@ -169,24 +176,29 @@ Item {
         Accessible.name: cell.cellOwner.model ? cell.cellOwner.model.headerText(cell.column) + ": " + cell.display : cell.display
         Label {
             anchors.fill: parent
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
+            anchors.leftMargin: cell.cellOwner.textMargin
+            anchors.rightMargin: cell.cellOwner.textMargin
             text: cell.display
-            font.pixelSize: cell.cellOwner.cellPixelSize
+            font.pixelSize: cell.cellOwner.shownCellPixelSize
             color: Theme.text
             opacity: cell.whole ? 1 : 0
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
         }
+        // The row and the point are read before the selection changes: a change of the model
+        // may lay the table out again and hand this cell to another row.
         TapHandler {
             id: tap
             onTapped: {
-                cell.cellOwner.model.selectedRow = cell.row;
-                cell.cellOwner.rowTapped(cell.row);
+                const row = cell.row;
+                cell.cellOwner.model.selectedRow = row;
+                cell.cellOwner.rowTapped(row);
             }
             onLongPressed: {
-                cell.cellOwner.model.selectedRow = cell.row;
-                cell.cellOwner.offerRow(cell, tap.point.position.x, tap.point.position.y);
+                const row = cell.row;
+                const at = cell.cellOwner.mapFromItem(null, tap.point.scenePosition);
+                cell.cellOwner.model.selectedRow = row;
+                cell.cellOwner.offerRow(row, at);
             }
         }
     }

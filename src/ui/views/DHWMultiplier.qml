@@ -6,8 +6,10 @@ import Velquin
 // Hot water multiplier: unit system as two radio buttons, hot-water temperature, and the grid of
 // mixing fractions.
 DesignTableScreen {
-    // The eleven columns take a landscape tablet's whole width, under the inputs.
-    besideOnLandscapeTablet: false
+    // Two short inputs: a narrow column beside the grid leaves the eleven columns their room,
+    // set tighter where they need it.
+    sideShare: tablet ? 0.3 : 0.42
+    compactGrid: true
     logic: DHWMultiplierLogic {
     }
     inputDelegates: ({
