@@ -160,7 +160,8 @@ void RouteRunner::tap(QQuickItem* screen, const QString& label)
         return fail(QStringLiteral("route: no entry \"%1\" on the screen \"%2\"")
                         .arg(label, screen->property("title").toString()));
     menu->onSampleSelect(index);
-    if (currentScreen() != screen)
+    // The entry's screen is shown once it is made, a few frames on.
+    if (currentScreen() != screen || m_window->property("opening").toBool())
         return;
     // The support e-mail opens no screen and leaves this one on top: nothing to wait for.
     // Any other entry that leaves it on top failed to open its screen.

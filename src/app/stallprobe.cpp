@@ -41,9 +41,17 @@ bool StallProbe::requested()
     return qEnvironmentVariable("VELQUIN_TRACE_STALLS") == QLatin1String("1");
 }
 
+double StallProbe::threshold()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELQUIN_TRACE_STALLS_MS", &ok);
+    return ok && ms >= 1 && ms <= 1000 ? double(ms) : kStallMs;
+}
+
 StallProbe::StallProbe(QQuickWindow& window, QObject* parent)
     : QObject(parent)
     , m_stack(window.findChild<QObject*>(QStringLiteral("stack")))
+    , m_threshold(threshold())
 {
     trace::setListener(notePhase);
     m_heartbeat.setTimerType(Qt::PreciseTimer);
@@ -75,7 +83,7 @@ void StallProbe::beat()
     const double gap = now - m_lastBeat;
     const double from = m_lastBeat;
     m_lastBeat = now;
-    if (gap <= kStallMs)
+    if (gap <= m_threshold)
         return;
     std::string during;
     std::string after;

@@ -6,7 +6,8 @@
 //   velquin-stall: <gap> ms @<monotonic ms at its end> on "<screen>"[ in a transition]
 //   [during: <phases marked in the gap>][ after: <the last phase before it>]
 // The phases are those of the start-up trace (src/app/startuptrace.h): taps, page loads, the web
-// engine's start.
+// engine's start. VELQUIN_TRACE_STALLS_MS=N (1 to 1000) writes the gaps longer than N ms instead,
+// so that a measurement sees the longest task of each step even when it stays under 50 ms.
 
 #include <QObject>
 #include <QPointer>
@@ -25,6 +26,8 @@ public:
     ~StallProbe() override;
 
     static constexpr double kStallMs = 50;
+    // The gap the probe writes from: kStallMs unless the environment sets another.
+    static double threshold();
 
 private:
     void beat();
@@ -34,6 +37,7 @@ private:
     QPointer<QObject> m_stack;
     QTimer m_heartbeat;
     double m_lastBeat = 0;
+    double m_threshold = kStallMs;
 };
 
 } // namespace velquin

@@ -220,10 +220,37 @@ ApplicationWindow {
             close.accepted = false;
     }
 
+    // A screen in the making grows outside the window: nothing of it is laid out before its
+    // creation steps have set its layout state, once it is on the stack.
+    readonly property Item nursery: Item {
+    }
     StackView {
         id: stack
         objectName: "stack"
         anchors.fill: parent
+        onBusyChanged: {
+            if (!busy)
+                window.dropLeaving();
+        }
+    }
+
+    // With makesInSteps, the top entry's screen is made in steps between frames (the
+    // incubation); the screen on show stays meanwhile, and the navigator takes no tap. Otherwise,
+    // and always for the first screen (there in the window's first frame), it is made at once.
+    property bool makesInSteps: false
+    readonly property bool opening: Navigator.opening
+    // The incubation under way, held until it ends.
+    property var incubator: null
+    // Screens made in steps and replaced on the stack, destroyed once their slide is over (the
+    // stack destroys only the screens it made itself).
+    property var leaving: []
+    property var madeInSteps: []
+
+    function dropLeaving() {
+        const gone = leaving;
+        leaving = [];
+        for (let i = 0; i < gone.length; ++i)
+            gone[i].destroy();
     }
 
     function showCurrent(forward) {
@@ -233,9 +260,57 @@ ApplicationWindow {
         };
         if (Navigator.currentData)
             props.screenData = Navigator.currentData;
-        // The first screen is there in the window's first frame; the others slide in.
-        const transition = stack.depth === 0 || !transitions ? StackView.Immediate : forward ? StackView.PushTransition : StackView.PopTransition;
-        stack.replace(Navigator.screenUrl(Navigator.currentScreen), props, transition);
+        const first = stack.depth === 0;
+        const transition = first || !transitions ? StackView.Immediate : forward ? StackView.PushTransition : StackView.PopTransition;
+        if (first || !makesInSteps) {
+            stack.replace(Navigator.screenUrl(Navigator.currentScreen), props, transition);
+            return;
+        }
+        const component = Qt.createComponent(Navigator.screenUrl(Navigator.currentScreen));
+        if (component.status !== Component.Ready) {
+            console.warn("Could not make the screen", Navigator.currentScreen, component.errorString());
+            return;
+        }
+        Navigator.opening = true;
+        const made = component.incubateObject(nursery, props, Qt.Asynchronous);
+        incubator = made;
+        // Shown from a turn of the event loop of its own: the incubation runs inside a frame's
+        // making.
+        const shown = () => {
+            if (made.status === Component.Loading)
+                return;
+            if (made.status !== Component.Ready) {
+                incubator = null;
+                Navigator.opening = false;
+                console.warn("Could not make the screen", Navigator.currentScreen);
+                return;
+            }
+            Qt.callLater(showMade, made.object, transition);
+        };
+        if (made.status === Component.Loading)
+            made.onStatusChanged = shown;
+        else
+            shown();
+    }
+    // Put on the stack, then given its data (a design screen's own creation steps), in the task
+    // a screen made at once has: its first frame is that screen's.
+    function showMade(screen, transition) {
+        incubator = null;
+        // Made at the stack's size, which it follows from now on.
+        screen.width = Qt.binding(() => stack.width);
+        screen.height = Qt.binding(() => stack.height);
+        const previous = stack.currentItem;
+        stack.replace(screen, {}, transition);
+        Navigator.opening = false;
+        if (typeof screen.made === "function")
+            screen.made();
+        madeInSteps = madeInSteps.concat([screen]);
+        if (previous && madeInSteps.indexOf(previous) >= 0) {
+            madeInSteps = madeInSteps.filter(s => s !== previous);
+            leaving = leaving.concat([previous]);
+            if (!stack.busy)
+                dropLeaving();
+        }
     }
 
     Connections {

@@ -43,8 +43,18 @@ QUrl Navigator::screenUrl(const QString& screen) const
     return {};
 }
 
+void Navigator::setOpening(bool opening)
+{
+    if (m_opening == opening)
+        return;
+    m_opening = opening;
+    emit openingChanged();
+}
+
 bool Navigator::push(const QString& screen, const QVariant& data, const QVariantMap& inputs)
 {
+    if (m_opening)
+        return false;
     if (screenUrl(screen).isEmpty()) {
         qWarning("Navigator: no view for the screen \"%s\"", qPrintable(screen));
         return false;
@@ -76,6 +86,8 @@ bool Navigator::followLink(logic::ScreenLogic* logic, const QVariant& data)
 
 void Navigator::pop()
 {
+    if (m_opening)
+        return;
     if (m_entries.size() <= 1)
         return;
     release(m_entries.back());
@@ -85,6 +97,8 @@ void Navigator::pop()
 
 void Navigator::reopen()
 {
+    if (m_opening)
+        return;
     if (m_entries.empty())
         return;
     m_entries.back().inputs.clear();
@@ -93,6 +107,8 @@ void Navigator::reopen()
 
 void Navigator::popToFirst()
 {
+    if (m_opening)
+        return;
     if (m_entries.size() <= 1)
         return;
     while (m_entries.size() > 1) {
@@ -104,8 +120,16 @@ void Navigator::popToFirst()
 
 void Navigator::release(Entry& entry)
 {
-    if (QObject* object = entry.data.value<QObject*>())
-        object->deleteLater();
+    QObject* object = entry.data.value<QObject*>();
+    if (!object)
+        return;
+    // A screen may hand its own data on (a saved calculation opened with the list's data): the
+    // entry below keeps it.
+    for (const Entry& other : m_entries) {
+        if (&other != &entry && other.data.value<QObject*>() == object)
+            return;
+    }
+    object->deleteLater();
 }
 
 } // namespace velquin

@@ -24,6 +24,9 @@ class Navigator : public QObject {
     // The inputs the top screen was opened with (by command-line option), for it to apply once
     // it has made its lists; empty for most screens.
     Q_PROPERTY(QVariantMap currentInputs READ currentInputs NOTIFY currentChanged)
+    // Set by the shell while it makes the top entry's screen: the stack stays as it is until the
+    // screen is shown, so a tap meanwhile (a second entry, Back) changes nothing.
+    Q_PROPERTY(bool opening READ opening WRITE setOpening NOTIFY openingChanged)
 
 public:
     explicit Navigator(QObject* parent = nullptr);
@@ -32,6 +35,8 @@ public:
     QString currentScreen() const;
     QVariant currentData() const;
     QVariantMap currentInputs() const;
+    bool opening() const { return m_opening; }
+    void setOpening(bool opening);
     // One input of the top screen's entry, by name (empty: not given).
     Q_INVOKABLE QString currentInput(const QString& name) const { return currentInputs().value(name).toString(); }
 
@@ -39,6 +44,8 @@ public:
     Q_INVOKABLE QUrl screenUrl(const QString& screen) const;
     // push(screen class, data): the data object is handed over to the entry. A screen without a
     // view is a programming error: it is not pushed, a warning names it, and push returns false.
+    // While a screen is being made nothing is pushed either (false, without a warning); the data
+    // object is then left to its owner.
     Q_INVOKABLE bool push(const QString& screen, const QVariant& data = {}, const QVariantMap& inputs = {});
     // The text of the action that the screen's overflow menu offers to open another screen
     // (empty: none).
@@ -54,6 +61,7 @@ public:
 signals:
     // The top entry changed; forward is true for a push.
     void currentChanged(bool forward);
+    void openingChanged();
 
 private:
     struct Entry {
@@ -63,6 +71,7 @@ private:
     };
     void release(Entry& entry);
     std::vector<Entry> m_entries;
+    bool m_opening = false;
 };
 
 } // namespace velquin

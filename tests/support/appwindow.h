@@ -48,10 +48,12 @@ inline QQuickItem* screenOf(QQuickWindow* window)
     return stackOf(window)->property("currentItem").value<QQuickItem*>();
 }
 
-// Waits until a screen is shown and no transition runs.
+// Waits until a screen is shown, none is being made and no transition runs.
 inline bool settled(QQuickWindow* window)
 {
-    return QTest::qWaitFor([window] { return screenOf(window) && !stackOf(window)->property("busy").toBool(); });
+    return QTest::qWaitFor([window] {
+        return screenOf(window) && !window->property("opening").toBool() && !stackOf(window)->property("busy").toBool();
+    });
 }
 
 // Loads the window into the engine, at the given size if any (as the app's --size does); the

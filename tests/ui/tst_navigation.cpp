@@ -4,6 +4,7 @@
 #include "Packages/ORLIXValues.h"
 #include "Packages/appcontext.h"
 #include "data/sqlite.h"
+#include "logic/menulogic.h"
 #include "ui/appinfo.h"
 
 #include "../support/appwindow.h"
@@ -474,6 +475,55 @@ private slots:
 
     // Turning the window: each screen switches its state and rewrites its values object; the
     // list stays as it was.
+    // A screen made in steps: the screen on show stays until it is complete, and a tap meanwhile
+    // (the entry again, Back, Home) changes nothing.
+    void screensMadeInSteps_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("design table") << "Hazen Williams"
+                                      << "Hazen-Williams Design Table";
+        QTest::newRow("sizing screen") << "Stack Drainage Systems"
+                                       << "Size Drain";
+    }
+    void screensMadeInSteps()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, entry);
+        QVERIFY(load(QSize(540, 960)));
+        QVERIFY(m_window->setProperty("makesInSteps", true));
+        QVERIFY(tap(menu));
+        velquin::Navigator* navigator = fixture::navigatorOf(*m_engine);
+        auto* menuLogic = screen()->property("viewsAC").value<velquin::logic::MenuLogic*>();
+        QVERIFY(menuLogic);
+        const int index = menuLogic->indexOfLabel(entry);
+        QVERIFY(index >= 0);
+        QQuickItem* before = screen();
+        const int depth = navigator->depth();
+
+        menuLogic->onSampleSelect(index);
+        QVERIFY(m_window->property("opening").toBool());
+        QCOMPARE(screen(), before);
+        QCOMPARE(navigator->depth(), depth + 1);
+        // A second tap on the entry, Back and Home while the screen is being made.
+        menuLogic->onSampleSelect(index);
+        navigator->pop();
+        navigator->popToFirst();
+        QCOMPARE(navigator->depth(), depth + 1);
+        QVERIFY(settled());
+        QCOMPARE(navigator->depth(), depth + 1);
+        QVERIFY(screen() != before);
+        QCOMPARE(navigator->currentScreen(),
+                 QString::fromLatin1(screen()->metaObject()->className()).section('_', 0, 0));
+
+        // Back: the menu made in steps again, the table screen gone.
+        QPointer<QQuickItem> table = screen();
+        navigator->pop();
+        QVERIFY(settled());
+        QCOMPARE(navigator->depth(), depth);
+        QTRY_VERIFY(table.isNull());
+    }
+
     void turning()
     {
         QVERIFY(load());

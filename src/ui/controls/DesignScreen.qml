@@ -65,7 +65,13 @@ Page {
     onWidthChanged: resizeHandler()
     onHeightChanged: resizeHandler()
 
+    // The creation steps: run by the shell once it has put a screen it made in steps on the
+    // stack (Navigator.opening), else as the screen completes.
     Component.onCompleted: {
+        if (!Navigator.opening)
+            made();
+    }
+    function made() {
         screenName = Navigator.currentScreen;
         if (logic)
             logic.databaseFile = AppInfo.databaseFile;

@@ -69,9 +69,16 @@ Item {
             x += columnWidth(c);
         return x;
     }
+    // While its screen is in the making (made in steps outside the window) the grid is not laid
+    // out: a layout forced then would run inside the table's own. Its first layout comes once the
+    // screen is on the stack.
+    function relayout(view) {
+        if (!Navigator.opening)
+            view.forceLayout();
+    }
     // The marked row (a sizing screen's pick) is brought into view whenever it changes.
     function showMarkedRow() {
-        if (grid.model && grid.model.markedRow >= 0 && grid.model.markedRow < table.rows && table.height > 0) {
+        if (!Navigator.opening && grid.model && grid.model.markedRow >= 0 && grid.model.markedRow < table.rows && table.height > 0) {
             table.forceLayout();
             // From the top where the mark is in the first rows shown (a grid that has grown since
             // shows them again), else scrolled no further than the mark needs.
@@ -86,7 +93,7 @@ Item {
         if (!grid.model || row < 0 || row >= table.rows)
             return;
         grid.model.selectedRow = row;
-        table.forceLayout();
+        relayout(table);
         table.positionViewAtRow(row, TableView.Contain);
     }
     // Once the table has laid out its rows.
@@ -269,7 +276,7 @@ Item {
         onMovementEnded: grid.snap()
         onRowsChanged: markedRowTimer.restart()
         onHeightChanged: markedRowTimer.restart()
-        onWidthChanged: forceLayout()
+        onWidthChanged: grid.relayout(table)
         ScrollIndicator.vertical: ScrollIndicator {
         }
         ScrollBar.horizontal: ScrollBar {
@@ -290,11 +297,11 @@ Item {
     Connections {
         target: sizer
         function onMeasured() {
-            frozen.forceLayout();
-            table.forceLayout();
+            grid.relayout(frozen);
+            grid.relayout(table);
         }
     }
-    onWidthChanged: frozen.forceLayout()
+    onWidthChanged: relayout(frozen)
 
     Menu {
         id: rowMenu
