@@ -38,6 +38,18 @@ inline bool makeAppInstall(const QString& root, velquin::AppContext& context)
     return true;
 }
 
+// The staged installation (the build's pages and reference database), with the user's settings
+// below root: the context points at it, and the test names its own store.
+inline velquin::AppContext stagedContext(const QString& root)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/user"));
+    velquin::AppContext context;
+    context.installDir = QStringLiteral(VELQUIN_STAGE_DIR);
+    context.storageDir = root + QStringLiteral("/store");
+    context.osName = QStringLiteral("Linux 6.1.0");
+    return context;
+}
+
 inline QObject* stackOf(QQuickWindow* window)
 {
     return window->findChild<QObject*>(QStringLiteral("stack"));

@@ -83,11 +83,8 @@ private slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(m_root.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_root.path() + QStringLiteral("/user"));
         // The staged reference database: enough Manning rows that the phone's grid scrolls.
-        m_context.installDir = QStringLiteral(VELQUIN_STAGE_DIR);
-        m_context.storageDir = m_root.path() + QStringLiteral("/store");
-        m_context.osName = QStringLiteral("Linux 6.1.0");
+        m_context = fixture::stagedContext(m_root.path());
     }
 
     // Window sizes in application units: the four layout states' displays at their density.

@@ -59,9 +59,7 @@ private slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QVERIFY(m_root.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_root.path() + QStringLiteral("/user"));
-        m_context.installDir = QStringLiteral(VELQUIN_STAGE_DIR);
-        m_context.osName = QStringLiteral("Linux 6.1.0");
+        m_context = fixture::stagedContext(m_root.path());
     }
 
     void init()
