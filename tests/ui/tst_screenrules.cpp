@@ -672,11 +672,13 @@ private slots:
             walkPopups(found);
             // A grid empty until a prompting list is chosen ("Select Temperature") is judged
             // again as the engineer's first pick shows it.
-            if (!gridSights().isEmpty() && rowsOf(gridSights()) == 0 && pickPastPrompt(screen())) {
+            QList<GridSight> sights = gridSights();
+            if (!sights.isEmpty() && rowsOf(sights) == 0 && pickPastPrompt(screen())) {
                 QTest::qWait(kSettleMs);
                 m_window->grabWindow();
                 walk(m_window->contentItem(), m_window, found);
-                QVERIFY2(rowsOf(gridSights()) > 0, qPrintable(route.screen));
+                sights = gridSights();
+                QVERIFY2(rowsOf(sights) > 0, qPrintable(route.screen));
             }
             if (allGridsWhole) {
                 for (QQuickItem* item : screen()->findChildren<QQuickItem*>()) {
@@ -685,7 +687,6 @@ private slots:
                         found.grids << QStringLiteral("grid not whole: %1").arg(describe(item));
                 }
             }
-            const QList<GridSight> sights = gridSights();
             if (!sights.isEmpty()) {
                 const QStringList shortfall = answerShortfall(sights, goal);
                 const auto [entry, added] = answerShown.try_emplace(route.screen, true);
