@@ -11,10 +11,15 @@
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace fixture {
 
@@ -110,5 +115,34 @@ inline bool openScreen(QQmlEngine& engine, QQuickWindow* window, const QString& 
     return navigator->push(name, screenOf(window)->property("screenData")) && settled(window)
            && navigator->currentScreen() == name;
 }
+
+// The set-up of the tests that open a fresh window over a small installation for each test
+// function: the test's slots call installApp() once, openWindow() in init() (any warning fails the
+// function) and closeWindow() in cleanup().
+class AppWindowTest : public QObject {
+protected:
+    QTemporaryDir m_root;
+    velquin::AppContext m_context;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+
+    bool installApp()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return m_root.isValid() && makeAppInstall(m_root.path(), m_context);
+    }
+    bool openWindow()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = loadWindow(*m_engine, m_context);
+        return m_window != nullptr;
+    }
+    void closeWindow()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+    }
+};
 
 } // namespace fixture

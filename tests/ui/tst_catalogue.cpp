@@ -41,38 +41,18 @@ const DesignTableInfo* tableOfScreen(const QString& screen)
 
 } // namespace
 
-class TestCatalogue : public QObject {
+class TestCatalogue : public fixture::AppWindowTest {
     Q_OBJECT
-    QTemporaryDir m_root;
-    velquin::AppContext m_context;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
 
     velquin::Navigator* navigator() const { return fixture::navigatorOf(*m_engine); }
     QQuickItem* screen() const { return fixture::screenOf(m_window); }
     bool open(const QString& name) { return fixture::openScreen(*m_engine, m_window, name); }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(m_root.isValid());
-        QVERIFY(fixture::makeAppInstall(m_root.path(), m_context));
-    }
+    void initTestCase() { QVERIFY(installApp()); }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = fixture::loadWindow(*m_engine, m_context);
-        QVERIFY(m_window);
-    }
-
-    void cleanup()
-    {
-        m_engine.reset();
-        m_window = nullptr;
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     // Every entry of every menu that opens a screen.
     void screenEntry_data()

@@ -39,12 +39,8 @@ Q_IMPORT_QML_PLUGIN(VelquinPlugin)
 
 using namespace velquin::logic;
 
-class TestTableActions : public QObject {
+class TestTableActions : public fixture::AppWindowTest {
     Q_OBJECT
-    QTemporaryDir m_root;
-    velquin::AppContext m_context;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
 
     velquin::Navigator* navigator() const { return fixture::navigatorOf(*m_engine); }
     QQuickItem* screen() const { return fixture::screenOf(m_window); }
@@ -116,25 +112,12 @@ class TestTableActions : public QObject {
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(m_root.isValid());
-        QVERIFY(fixture::makeAppInstall(m_root.path(), m_context));
+        QVERIFY(installApp());
         qputenv("HOME", m_root.path().toLocal8Bit());
     }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = fixture::loadWindow(*m_engine, m_context);
-        QVERIFY(m_window);
-    }
-
-    void cleanup()
-    {
-        m_engine.reset();
-        m_window = nullptr;
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void everyTableOffersItsActions_data()
     {

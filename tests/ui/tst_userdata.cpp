@@ -29,12 +29,8 @@ Q_IMPORT_QML_PLUGIN(VelquinPlugin)
 
 using namespace velquin::logic;
 
-class TestUserData : public QObject {
+class TestUserData : public fixture::AppWindowTest {
     Q_OBJECT
-    QTemporaryDir m_root;
-    velquin::AppContext m_context;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
 
     velquin::Navigator* navigator() const { return fixture::navigatorOf(*m_engine); }
     velquin::UserData* userData() const
@@ -64,26 +60,10 @@ class TestUserData : public QObject {
     QString storeFile() const { return m_context.storageFile(QLatin1String(velquin::data::kUserStoreFile)); }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QVERIFY(m_root.isValid());
-        QVERIFY(fixture::makeAppInstall(m_root.path(), m_context));
-    }
+    void initTestCase() { QVERIFY(installApp()); }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = fixture::loadWindow(*m_engine, m_context);
-        QVERIFY(m_window);
-    }
-
-    void cleanup()
-    {
-        m_engine.reset();
-        m_window = nullptr;
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void restoreAndReset_data()
     {
