@@ -161,9 +161,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     velquin::trace::mark("QML loaded");
-    // Screens made in steps between frames, not in one task at the tap (being tried out).
-    if (qEnvironmentVariable("VELQUIN_SCREENS_IN_STEPS") == QLatin1String("1"))
-        window->setProperty("makesInSteps", true);
+    // Screens are made in steps between frames; made at once in the tap's task for comparison.
+    if (qEnvironmentVariable("VELQUIN_SCREENS_IN_STEPS") == QLatin1String("0"))
+        window->setProperty("makesInSteps", false);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [] { velquin::trace::mark("first frame"); },
         Qt::SingleShotConnection);

@@ -220,9 +220,15 @@ ApplicationWindow {
             close.accepted = false;
     }
 
-    // A screen in the making grows outside the window: nothing of it is laid out before its
-    // creation steps have set its layout state, once it is on the stack.
-    readonly property Item nursery: Item {
+    // A screen made in steps grows here, under the stack and unseen. It is laid out only once it
+    // has its data (a layout of the screen in its default state first, at the new state's size,
+    // keeps stale widths in Qt 6.4's row layouts), then at the stack's size before it goes on it.
+    Item {
+        id: nursery
+        anchors.fill: parent
+        visible: window.settling !== null
+        opacity: 0
+        enabled: false
     }
     StackView {
         id: stack
@@ -237,7 +243,7 @@ ApplicationWindow {
     // With makesInSteps, the top entry's screen is made in steps between frames (the
     // incubation); the screen on show stays meanwhile, and the navigator takes no tap. Otherwise,
     // and always for the first screen (there in the window's first frame), it is made at once.
-    property bool makesInSteps: false
+    property bool makesInSteps: true
     readonly property bool opening: Navigator.opening
     // The incubation under way, held until it ends.
     property var incubator: null
@@ -285,25 +291,59 @@ ApplicationWindow {
                 console.warn("Could not make the screen", Navigator.currentScreen);
                 return;
             }
-            Qt.callLater(showMade, made.object, transition);
+            Qt.callLater(prepareMade, made.object, transition);
         };
         if (made.status === Component.Loading)
             made.onStatusChanged = shown;
         else
             shown();
     }
-    // Put on the stack, then given its data (a design screen's own creation steps), in the task
-    // a screen made at once has: its first frame is that screen's.
-    function showMade(screen, transition) {
+    // Given its data (a design screen's creation steps) in a task of its own, then laid out in
+    // the nursery over two frames: its folds and wrapped lines are settled before it is seen.
+    property Item settling: null
+    property int settlingTransition: StackView.Immediate
+    property int settledFrames: 0
+    function prepareMade(screen, transition) {
+        if (typeof screen.made === "function")
+            screen.made();
+        settling = screen;
+        settlingTransition = transition;
+        settledFrames = 0;
+        settleTimeout.restart();
+        window.update();
+    }
+    onFrameSwapped: {
+        if (settling && ++settledFrames === 2)
+            showTimer.start();
+    }
+    Timer {
+        id: showTimer
+        interval: 0
+        onTriggered: window.showMade()
+    }
+    // A window not drawn (hidden, minimised) shows the screen without waiting for frames.
+    Timer {
+        id: settleTimeout
+        interval: 400
+        onTriggered: window.showMade()
+    }
+    // Put on the stack in a task of its own; the logic's messages follow once it is there.
+    function showMade() {
+        const screen = settling;
+        if (!screen)
+            return;
+        settling = null;
+        settleTimeout.stop();
+        showTimer.stop();
         incubator = null;
         // Made at the stack's size, which it follows from now on.
         screen.width = Qt.binding(() => stack.width);
         screen.height = Qt.binding(() => stack.height);
         const previous = stack.currentItem;
-        stack.replace(screen, {}, transition);
+        stack.replace(screen, {}, settlingTransition);
         Navigator.opening = false;
-        if (typeof screen.made === "function")
-            screen.made();
+        if (typeof screen.shown === "function")
+            screen.shown();
         madeInSteps = madeInSteps.concat([screen]);
         if (previous && madeInSteps.indexOf(previous) >= 0) {
             madeInSteps = madeInSteps.filter(s => s !== previous);

@@ -491,7 +491,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, entry);
         QVERIFY(load(QSize(540, 960)));
-        QVERIFY(m_window->setProperty("makesInSteps", true));
+        QVERIFY(m_window->property("makesInSteps").toBool());
         QVERIFY(tap(menu));
         velquin::Navigator* navigator = fixture::navigatorOf(*m_engine);
         auto* menuLogic = screen()->property("viewsAC").value<velquin::logic::MenuLogic*>();

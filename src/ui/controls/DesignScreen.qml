@@ -65,11 +65,17 @@ Page {
     onWidthChanged: resizeHandler()
     onHeightChanged: resizeHandler()
 
-    // The creation steps: run by the shell once it has put a screen it made in steps on the
-    // stack (Navigator.opening), else as the screen completes.
+    // The creation steps: run by the shell on a screen it makes in steps (Navigator.opening)
+    // before the screen goes on the stack, else as the screen completes. The logic's messages
+    // wait until the screen is in view.
     Component.onCompleted: {
-        if (!Navigator.opening)
+        if (!Navigator.opening) {
             made();
+            shown();
+        }
+    }
+    function shown() {
+        messageBox.showNext();
     }
     function made() {
         screenName = Navigator.currentScreen;
@@ -85,7 +91,6 @@ Page {
         logic.applyKeptState(Navigator.currentInputs);
         keepsInputs = true;
         UserData.noteOpened(placeKey, placeLabel);
-        messageBox.showNext();
     }
     Component.onDestruction: {
         if (keepsInputs)

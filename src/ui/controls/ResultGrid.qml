@@ -55,6 +55,27 @@ Item {
         leastCellPixelSize: Theme.fontMinimum
     }
 
+    // Laid out again at once; while its screen is in the making (made in steps, laid out unseen)
+    // its tables may still be loading their cells, and it is laid out once it is on the stack.
+    property bool relayoutDue: false
+    function relayout() {
+        if (Navigator.opening) {
+            relayoutDue = true;
+            return;
+        }
+        frozen.forceLayout();
+        table.forceLayout();
+    }
+    Connections {
+        target: grid.relayoutDue ? Navigator : null
+        function onOpeningChanged() {
+            if (!Navigator.opening) {
+                grid.relayoutDue = false;
+                grid.relayout();
+                grid.showMarkedRow();
+            }
+        }
+    }
     // Width of a column: measured, and stretched to share the grid's width when all fit.
     function columnWidth(column) {
         if (column < 0 || column >= sizer.widths.length)
@@ -68,13 +89,6 @@ Item {
         for (let c = 1; c < column; ++c)
             x += columnWidth(c);
         return x;
-    }
-    // While its screen is in the making (made in steps outside the window) the grid is not laid
-    // out: a layout forced then would run inside the table's own. Its first layout comes once the
-    // screen is on the stack.
-    function relayout(view) {
-        if (!Navigator.opening)
-            view.forceLayout();
     }
     // The marked row (a sizing screen's pick) is brought into view whenever it changes.
     function showMarkedRow() {
@@ -93,7 +107,7 @@ Item {
         if (!grid.model || row < 0 || row >= table.rows)
             return;
         grid.model.selectedRow = row;
-        relayout(table);
+        relayout();
         table.positionViewAtRow(row, TableView.Contain);
     }
     // Once the table has laid out its rows.
@@ -276,7 +290,7 @@ Item {
         onMovementEnded: grid.snap()
         onRowsChanged: markedRowTimer.restart()
         onHeightChanged: markedRowTimer.restart()
-        onWidthChanged: grid.relayout(table)
+        onWidthChanged: grid.relayout()
         ScrollIndicator.vertical: ScrollIndicator {
         }
         ScrollBar.horizontal: ScrollBar {
@@ -297,11 +311,10 @@ Item {
     Connections {
         target: sizer
         function onMeasured() {
-            grid.relayout(frozen);
-            grid.relayout(table);
+            grid.relayout();
         }
     }
-    onWidthChanged: relayout(frozen)
+    onWidthChanged: relayout()
 
     Menu {
         id: rowMenu

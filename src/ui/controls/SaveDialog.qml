@@ -143,6 +143,9 @@ Dialog {
                 anchors.margins: 1
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                // Rows only as they come into view: a row made ahead in the background is cancelled
+                // when the folder empties as the dialog closes, for a row the list no longer has.
+                cacheBuffer: 0
                 ScrollIndicator.vertical: ScrollIndicator {
                 }
                 // Read only while the dialog shows, so a closed dialog watches no folder.

@@ -45,7 +45,8 @@ class TestPageConfinement : public QObject {
     {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_window = fixture::loadWindow(*m_engine, m_context, QSize(540, 960));
-        if (!m_window || !fixture::navigatorOf(*m_engine)->push(QStringLiteral("URLView"), installedPage(name)))
+        if (!m_window || !fixture::navigatorOf(*m_engine)->push(QStringLiteral("URLView"), installedPage(name))
+            || !fixture::settled(m_window))
             return nullptr;
         return webView();
     }
