@@ -76,6 +76,8 @@ WebWarmUp::WebWarmUp(QQmlEngine& engine, QQuickWindow& window)
         connect(m_stack, SIGNAL(busyChanged()), this, SLOT(stackChanged()));
         connect(m_stack, SIGNAL(currentItemChanged()), this, SLOT(stackChanged()));
     }
+    // From the home screen on, as soon as the app is quiet.
+    stackChanged();
 }
 
 WebWarmUp::~WebWarmUp()
@@ -96,10 +98,7 @@ void WebWarmUp::stackChanged()
     const auto* screen = m_stack->property("currentItem").value<QObject*>();
     if (screen && screen->property("pageLoaded").isValid())
         return finish();
-    // The first screen comes without a transition: the first one leaves the home screen.
-    if (stackBusy())
-        m_leftHome = true;
-    if (m_armed || !m_leftHome || stackBusy())
+    if (m_armed || !screen || stackBusy())
         return;
     m_armed = true;
     // Every frame (something moves) and every input put the next step off.

@@ -1,14 +1,11 @@
 #pragma once
-// Starts the web engine in the background once the user has gone on from the home screen, at a
-// quiet moment: no input and no frame for a while (nothing moves, nothing is touched). What the
-// first reference page would otherwise wait for at its tap, in one long task, comes in steps,
-// each its own turn of the event loop and each waiting for quiet again, so that input and frames
-// come between them: the engine's QML module and libraries, its context (one step that cannot
-// be cut: it launches the engine's helper processes and waits for them), and a hidden web view
-// on a blank page, which starts a page process. A page opened before they are done starts the
-// engine itself, at once. The home screen, where the app rests after its start, is left without
-// the engine's memory, and so is a session that only uses the design tables until it opens a
-// menu.
+// Starts the web engine in the background at a quiet moment: no input and no frame for a while
+// (nothing moves, nothing is touched), from the home screen on. What the first reference page
+// would otherwise wait for at its tap, in one long task, comes in steps, each its own turn of the
+// event loop and each waiting for quiet again, so that input and frames come between them: the
+// engine's QML module and libraries, its context (one step that cannot be cut: it launches the
+// engine's helper processes and waits for them), and a hidden web view on a blank page, which
+// starts a page process. A page opened before they are done starts the engine itself, at once.
 
 #include <QObject>
 #include <QPointer>
@@ -52,7 +49,6 @@ private:
     QQuickWindow& m_window;
     QPointer<QObject> m_stack;
     QTimer m_quiet;
-    bool m_leftHome = false;
     bool m_armed = false;
     Step m_step = Step::Module;
 };

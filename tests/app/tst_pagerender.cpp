@@ -417,11 +417,9 @@ void PageRenderTest::webEngineStart_data()
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<QString>("startedBefore"); // the tap before which it has started; empty: not before the shot
 
-    // The route rests on the home screen, then shoots the menu at its first complete frame.
-    QTest::newRow("not on the home screen, nor in a menu's first frames")
-        << QStringLiteral("Manning") << 1500 << QString();
-    QTest::newRow("at rest on a menu") << QStringLiteral("Manning/Design Table") << 2000
-                                       << QStringLiteral("tap Design Table");
+    // Taps as soon as each screen is drawn: the menu's first complete frame is shot.
+    QTest::newRow("not while the user moves on") << QStringLiteral("Manning") << 0 << QString();
+    QTest::newRow("at rest on the home screen") << QStringLiteral("Manning") << 1500 << QStringLiteral("tap Manning");
     QTest::newRow("a page tapped first") << QStringLiteral("Manning/Manning Formula") << 0 << QString();
 }
 
@@ -444,20 +442,20 @@ void PageRenderTest::webEngineStart()
     QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err)));
     const QStringList phases = tracePhases(run.err);
     const auto at = [&phases](const QString& phase) { return phases.indexOf(phase); };
-    const qsizetype leftHome = at(QStringLiteral("tap ") + route.section(QLatin1Char('/'), 0, 0));
-    QVERIFY2(leftHome > 0, qPrintable(phases.join(QLatin1String(" | "))));
+    const qsizetype firstFrame = at(QStringLiteral("first frame"));
+    QVERIFY2(firstFrame > 0, qPrintable(phases.join(QLatin1String(" | "))));
     const qsizetype module = at(QStringLiteral("web engine: module loaded"));
     const qsizetype context = at(QStringLiteral("web engine: context made"));
     const qsizetype started = at(QStringLiteral("web engine started"));
     if (startedBefore.isEmpty()) {
         // Not a step before the last screen is shot (the app ends right after).
         const qsizetype shot = at(QStringLiteral("screenshot saved"));
-        QVERIFY2(shot > leftHome && (module < 0 || module > shot) && (context < 0 || context > shot)
+        QVERIFY2(shot > firstFrame && (module < 0 || module > shot) && (context < 0 || context > shot)
                      && (started < 0 || started > shot),
                  qPrintable(phases.join(QLatin1String(" | "))));
     } else {
         const qsizetype tap = at(startedBefore);
-        QVERIFY2(leftHome < module && module < context && context < started && started < tap,
+        QVERIFY2(firstFrame < module && module < context && context < started && started < tap,
                  qPrintable(phases.join(QLatin1String(" | "))));
     }
     if (route.endsWith(QLatin1String("Formula")))
