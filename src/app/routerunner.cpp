@@ -259,6 +259,8 @@ void RouteRunner::onFrame()
         return;
     if (m_closingMenu && m_closingMenu->property("visible").toBool())
         return;
+    // Closed: the same menu opened again later is waited for as it opens.
+    m_closingMenu = nullptr;
     m_waitingFor = nullptr;
     watchScreen(screen);
     if (const QVariant loaded = screen->property("pageLoaded"); loaded.isValid()) {

@@ -149,6 +149,7 @@ private slots:
     void quietStart();
     void routeFailures_data();
     void routeFailures();
+    void routeThroughTwoOverflowMenus();
     void density_data();
     void density();
     void webEngineStart_data();
@@ -361,6 +362,20 @@ void PageRenderTest::routeFailures()
 // density class; the home screen's first sizing, which the first start writes into the device
 // record, shows which. Without --density the class is the display's own: the offscreen
 // platform reports about 100 dots per inch, class 160.
+// The overflow menu, opened again on a later screen of the same route, is waited for as it opens
+// (it used to be taken for the menu still closing from its first use, and the route hung).
+void PageRenderTest::routeThroughTwoOverflowMenus()
+{
+    QTemporaryDir storage;
+    QVERIFY(storage.isValid());
+    const Run run = runApp({QStringLiteral("--route"),
+                            QStringLiteral("Hazen Williams/Hazen-Williams Design Table/\u22EE/Size for a load\u2026/</</</"
+                                           "Fuel Gas/Design Table/\u22EE/Size for a load\u2026"),
+                            QStringLiteral("--screenshot"), storage.filePath(QStringLiteral("shot.png"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err)));
+    QVERIFY(QFileInfo(storage.filePath(QStringLiteral("shot.png"))).size() > 0);
+}
+
 void PageRenderTest::density_data()
 {
     QTest::addColumn<QString>("platform");
