@@ -368,10 +368,11 @@ void PageRenderTest::routeThroughTwoOverflowMenus()
 {
     QTemporaryDir storage;
     QVERIFY(storage.isValid());
-    const Run run = runApp({QStringLiteral("--route"),
-                            QStringLiteral("Hazen Williams/Hazen-Williams Design Table/\u22EE/Size for a load\u2026/</</</"
-                                           "Fuel Gas/Design Table/\u22EE/Size for a load\u2026"),
-                            QStringLiteral("--screenshot"), storage.filePath(QStringLiteral("shot.png"))});
+    const Run run =
+        runApp({QStringLiteral("--route"),
+                QStringLiteral("Hazen Williams/Hazen-Williams Design Table/\u22EE/Size for a load\u2026/</</</"
+                               "Fuel Gas/Design Table/\u22EE/Size for a load\u2026"),
+                QStringLiteral("--screenshot"), storage.filePath(QStringLiteral("shot.png"))});
     QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err)));
     QVERIFY(QFileInfo(storage.filePath(QStringLiteral("shot.png"))).size() > 0);
 }
