@@ -106,11 +106,19 @@ std::pair<qreal, int> ColumnSizer::wrappedWidth(const QString& text, const QFont
             blank = false;
         }
     }
-    const auto runWidth = [&](qsizetype from, qsizetype to) {
+    // Every run of pieces measured once: the search below asks for each many times.
+    const qsizetype pieces = words.size();
+    std::vector<qreal> runs(std::size_t((pieces + 1) * (pieces + 1)), 0.0);
+    for (qsizetype from = 0; from < pieces; ++from) {
         QString run;
-        for (qsizetype i = from; i < to; ++i)
+        for (qsizetype to = from + 1; to <= pieces; ++to) {
+            const qsizetype i = to - 1;
             run += (i == from ? QString() : blankBefore[i] ? QStringLiteral(" ") : QStringLiteral("\u200B")) + words[i];
-        return metrics.horizontalAdvance(run);
+            runs[std::size_t(from * (pieces + 1) + to)] = metrics.horizontalAdvance(run);
+        }
+    }
+    const auto runWidth = [&](qsizetype from, qsizetype to) {
+        return from < to ? runs[std::size_t(from * (pieces + 1) + to)] : 0.0;
     };
     // Lines a greedy wrap at that width takes, as the header's label wraps; 0: a word is wider.
     const auto lines = [&](qreal width) {
@@ -142,6 +150,20 @@ std::pair<qreal, int> ColumnSizer::wrappedWidth(const QString& text, const QFont
         }
     }
     return {best, bestLines};
+}
+
+std::pair<qreal, int> ColumnSizer::wrappedWidthOf(const QString& text, const QFont& font, int maxLines)
+{
+    // A grid measures its headers again at each change of its rows, in the same few fonts.
+    QString key = font.key();
+    key += QLatin1Char('|') + QString::number(maxLines) + QLatin1Char('|') + text;
+    if (const auto found = m_wrapped.constFind(key); found != m_wrapped.cend())
+        return *found;
+    if (m_wrapped.size() >= kWrappedKept)
+        m_wrapped.clear();
+    const auto measured = wrappedWidth(text, font, maxLines);
+    m_wrapped.insert(key, measured);
+    return measured;
 }
 
 void ColumnSizer::setRoom(qreal room)
@@ -246,7 +268,7 @@ void ColumnSizer::measureLines(int maxLines)
     const QFont headerFont = this->headerFont();
     for (std::size_t c = 0; c < m_cellWidths.size(); ++c) {
         const auto [header, lines] =
-            wrappedWidth(m_model->headerData(int(c), Qt::Horizontal).toString(), headerFont, maxLines);
+            wrappedWidthOf(m_model->headerData(int(c), Qt::Horizontal).toString(), headerFont, maxLines);
         m_headerLines = std::max(m_headerLines, lines);
         // Whole units, and one more: the text engine's own layout may round up a fraction.
         const qreal w = std::ceil(std::max(header, m_cellWidths[c])) + 1 + cellPadding();

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -85,6 +86,9 @@ private:
     void measureCells();
     void measureLines(int maxLines);
     bool measureCompact();
+    std::pair<qreal, int> wrappedWidthOf(const QString& text, const QFont& font, int maxLines);
+    static constexpr qsizetype kWrappedKept = 512;
+    QHash<QString, std::pair<qreal, int>> m_wrapped;
     QPointer<QAbstractItemModel> m_model;
     QString m_family;
     int m_cellPixels = 22;
