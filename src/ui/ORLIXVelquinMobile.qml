@@ -291,23 +291,45 @@ ApplicationWindow {
                 console.warn("Could not make the screen", Navigator.currentScreen);
                 return;
             }
-            Qt.callLater(prepareMade, made.object, transition);
+            prepareMade(made.object, transition);
         };
         if (made.status === Component.Loading)
             made.onStatusChanged = shown;
         else
             shown();
     }
-    // Given its data (a design screen's creation steps) in a task of its own, then laid out in
-    // the nursery over two frames: its folds and wrapped lines are settled before it is seen.
+    // Given its data (a design screen's creation steps), each step in a task of its own, then
+    // laid out in the nursery over two frames: its folds and wrapped lines are settled before it
+    // is seen.
     property Item settling: null
     property int settlingTransition: StackView.Immediate
     property int settledFrames: 0
+    property Item preparing: null
+    property var preparingSteps: []
     function prepareMade(screen, transition) {
-        if (typeof screen.made === "function")
-            screen.made();
-        settling = screen;
+        preparing = screen;
+        preparingSteps = typeof screen.creationSteps === "function" ? screen.creationSteps() : [];
         settlingTransition = transition;
+        stepTimer.start();
+    }
+    Timer {
+        id: stepTimer
+        interval: 0
+        onTriggered: window.nextCreationStep()
+    }
+    function nextCreationStep() {
+        const screen = preparing;
+        if (!screen)
+            return;
+        if (preparingSteps.length > 0) {
+            const step = preparingSteps[0];
+            preparingSteps = preparingSteps.slice(1);
+            step();
+            stepTimer.start();
+            return;
+        }
+        preparing = null;
+        settling = screen;
         settledFrames = 0;
         settleTimeout.restart();
         window.update();

@@ -65,19 +65,24 @@ Page {
     onWidthChanged: resizeHandler()
     onHeightChanged: resizeHandler()
 
-    // The creation steps: run by the shell on a screen it makes in steps (Navigator.opening)
-    // before the screen goes on the stack, else as the screen completes. The logic's messages
-    // wait until the screen is in view.
+    // The creation steps, in order: run by the shell on a screen it makes in steps
+    // (Navigator.opening), each in a task of its own, before the screen goes on the stack; else
+    // all at once as the screen completes. The logic's messages wait until the screen is in view.
     Component.onCompleted: {
         if (!Navigator.opening) {
-            made();
+            for (const step of creationSteps())
+                step();
             shown();
         }
+    }
+    function creationSteps() {
+        return [setUp, restoreKept, applyOpened];
     }
     function shown() {
         messageBox.showNext();
     }
-    function made() {
+    // Sized, then given the device record's values (readValues) and the logic's own creation.
+    function setUp() {
         screenName = Navigator.currentScreen;
         if (logic)
             logic.databaseFile = AppInfo.databaseFile;
@@ -85,9 +90,13 @@ Page {
         if (readsRecord && screenData)
             screenData = screenData.readData(logic.layoutState);  // readValues
         logic.create();
-        // The user's last inputs on this screen, then those it was opened with: another screen's
-        // choices (from its overflow menu) or a saved calculation.
+    }
+    // The user's last inputs on this screen, then those it was opened with: another screen's
+    // choices (from its overflow menu) or a saved calculation.
+    function restoreKept() {
         UserData.restore(logic, screenName);
+    }
+    function applyOpened() {
         logic.applyKeptState(Navigator.currentInputs);
         keepsInputs = true;
         UserData.noteOpened(placeKey, placeLabel);
@@ -318,7 +327,8 @@ Page {
                 objectName: "chartView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                chart: screen.logic ? screen.logic.chart : null
+                // Drawn only while shown: a hidden chart does not follow each change of the table.
+                chart: screen.chartShown && screen.logic ? screen.logic.chart : null
                 fontSize: screen.fontSize
             }
         }
